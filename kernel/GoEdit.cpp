@@ -1,0 +1,317 @@
+// Structural changes of the tree: adding, cutting, deleting, merging, setup and mark edits.
+#include "GoKernel.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view kMarkNames[] = {"", "LB", "MA", "CR", "SQ", "TR"};
+
+// Whether target lies on the Prev path from e: every element of a chain from target on,
+// and everything nested below it, reaches target by stepping back.
+bool OnPrevPath(const TGoNode* e, const TGoNode* target) {
+  for (; e != nullptr; e = e->Prev)
+    if (e == target)
+      return true;
+  return false;
+}
+
+}  // namespace
+
+bool TGoKernel::NeedsNewNode(const TGoNode* node, std::string_view name) const {
+  const bool atRoot = Current == Root;
+  if (Study && atRoot && name.empty())
+    return true;
+  for (const TGoProp* p = node->Payload.Props; p != nullptr; p = p->Next) {
+    if (name.empty() ? PropIs(p, {"B", "W"}) : atRoot || PropIs(p, {"B", "W", "AB", "AW", "AE"}))
+      return true;
+  }
+  return atRoot && node->Payload.Props == nullptr;
+}
+
+TGoNode* TGoKernel::LastAlternative(TGoNode* node) {
+  TGoNode* next = node->Next;
+  if (next == nullptr)
+    return nullptr;
+  if (next->Kind == kNode) {
+    // A plain continuation becomes the first (main) alternative.
+    TGoNode* b = NewNode(node, nullptr, kBranch, false);
+    b->Payload.Child = next;
+    next->Prev = b;
+    return b;
+  }
+  while (next->Next != nullptr)
+    next = next->Next;
+  return next;
+}
+
+TGoNode* TGoKernel::AddNode(TGoNode* node, std::uint8_t kind, std::string_view name, std::string_view value) {
+  TGoNode* result = nullptr;
+  if (kind == kNode && !NeedsNewNode(node, name)) {
+    result = node;
+  } else if (kind == kNode && name.empty()) {
+    result = NewNode(node, node->Next, kNode, false);
+  } else {
+    TGoNode* last = LastAlternative(node);
+    const std::uint8_t made = last == nullptr ? kind : kBranch;
+    TGoNode* e = NewNode(last == nullptr ? node : last, nullptr, made, false);
+    result = made == kBranch ? NewNode(e, nullptr, kNode, true) : e;
+  }
+  if (kind == kNode && !name.empty())
+    AddProp(result, name, value);
+  return result;
+}
+
+void TGoKernel::NewBranch() {
+  Current = AddNode(Current, kBranch);
+  Rebuild();
+}
+
+bool TGoKernel::CutAfter(TGoNode* node, bool rebuild) {
+  if (!IsNode(node) || node->Next == nullptr)
+    return false;
+  TGoNode* cut = node->Next;
+  node->Next = nullptr;
+  // Nothing may keep pointing into what is freed.
+  if (OnPrevPath(Current, cut))
+    Current = node;
+  if (Study && OnPrevPath(StudyNode, cut)) {
+    Study = false;
+    FreeNodes(SavedNext);
+    StudyNode = SavedNext = nullptr;
+  }
+  FreeNodes(cut);
+  if (rebuild)
+    Rebuild();
+  return true;
+}
+
+bool TGoKernel::RemoveNode(TGoNode* node) {
+  if (!IsNode(node) || node == Root || node->Prev == nullptr || (Study && node == StudyNode))
+    return false;
+  if (IsNode(node->Prev) || IsNode(node->Next)) {
+    Current = PrevNode(node);
+    if (node->Prev->Kind == kBranch)
+      node->Prev->Payload.Child = node->Next;
+    else
+      node->Prev->Next = node->Next;
+    if (node->Next != nullptr)
+      node->Next->Prev = node->Prev;
+    node->Next = nullptr;
+    FreeNodes(node);
+    return true;
+  }
+  if (node->Next == nullptr)
+    DeleteBranch(node->Prev);
+  return false;
+}
+
+// Study mode never deletes branches: the record around the study line must stay as it was.
+bool TGoKernel::DeleteBranch(TGoNode* element) {
+  if (element == nullptr || Study)
+    return false;
+  TGoNode* b = IsBranch(element) ? element : OwnerBranch(element);
+  if (b == nullptr)
+    return false;
+  TGoNode* fork = PrevNode(b);
+  Current = fork;
+  bool done = false;
+  if (CountBranches(b) == 2) {
+    TGoNode* otherBranch = IsBranch(b->Prev) ? b->Prev : b->Next;
+    TGoNode* other = otherBranch->Payload.Child;
+    if (IsNode(other) && other->Payload.Props != nullptr) {
+      // The remaining line joins the fork's own chain.
+      TGoNode* firstBranch = fork->Next;
+      otherBranch->Payload.Child = nullptr;
+      fork->Next = other;
+      other->Prev = fork;
+      FreeNodes(firstBranch);
+      if (fork->Payload.Props == nullptr && fork != Root)
+        RemoveNode(fork);
+      done = true;
+    }
+  }
+  if (!done) {
+    b->Prev->Next = b->Next;
+    if (b->Next != nullptr)
+      b->Next->Prev = b->Prev;
+    b->Next = nullptr;
+    FreeNodes(b);
+  }
+  Rebuild();
+  return true;
+}
+
+bool TGoKernel::InStudyLine(const TGoNode* node) const {
+  for (const TGoNode* e = StudyNode->Next; e != nullptr; e = e->Next)
+    if (e == node)
+      return true;
+  return false;
+}
+
+bool TGoKernel::DeleteNode(TGoNode* node) {
+  if (node == nullptr || node == Root || node->Prev == nullptr)
+    return false;
+  if (Study && !InStudyLine(node))  // only what was added while studying
+    return false;
+  if (node->Kind == kBranch)
+    return DeleteBranch(node);
+  if (node->Payload.Props == nullptr) {
+    const bool hadNext = node->Next != nullptr;
+    if (RemoveNode(node)) {
+      Rebuild();
+      return true;
+    }
+    return !hadNext;
+  }
+  Current = PrevNode(node);
+  if (node->Prev->Kind == kNode) {
+    node->Prev->Next = node->Next;
+    if (node->Next != nullptr)
+      node->Next->Prev = node->Prev;
+  } else {
+    TGoNode* b = node->Prev;
+    if (IsBranch(node->Next)) {
+      // The first node of a branch that forks again stays, emptied, to hold the fork.
+      FreeProps(node->Payload.Props);
+      node->Payload.Props = nullptr;
+      Current = node;
+      Rebuild();
+      return true;
+    }
+    b->Payload.Child = node->Next;
+    if (node->Next != nullptr)
+      node->Next->Prev = b;
+    else
+      DeleteBranch(b);
+  }
+  node->Next = nullptr;
+  FreeNodes(node);
+  Rebuild();
+  return true;
+}
+
+// Hangs continuation (detached from a duplicate of node) after node as further alternatives.
+void TGoKernel::AttachAlternatives(TGoNode* node, TGoNode* continuation) {
+  Current = node;
+  if (IsBranch(continuation)) {
+    // The duplicate forked at once: its alternatives join node's own, instead of nesting a
+    // branch directly inside a branch.
+    TGoNode* last = LastAlternative(node);
+    TGoNode* tail = last == nullptr ? node : last;
+    tail->Next = continuation;
+    continuation->Prev = tail;
+    return;
+  }
+  TGoNode* empty = AddNode(node, kBranch);
+  TGoNode* branch = empty->Prev;
+  branch->Payload.Child = continuation;
+  continuation->Prev = branch;
+  FreeNodes(empty);
+}
+
+// Returns the node to go on from when the list collapsed into its parent chain, else nil.
+TGoNode* TGoKernel::MergeSiblings(TGoNode* b) {
+  for (; b != nullptr; b = b->Next) {
+    TGoNode* first = b->Payload.Child;
+    const TGoProp* move = FindProp(first, {"B", "W"});
+    if (move == nullptr)
+      continue;
+    for (TGoNode* d = b->Next; d != nullptr;) {
+      TGoNode* dNext = d->Next;
+      TGoNode* dFirst = d->Payload.Child;
+      const TGoProp* dMove = FindProp(dFirst, {"B", "W"});
+      if (dMove != nullptr && dMove->Name == move->Name && SamePoint(dMove->Values->Text, move->Values->Text)) {
+        if (dFirst->Next != nullptr) {
+          TGoNode* continuation = dFirst->Next;
+          dFirst->Next = nullptr;
+          AttachAlternatives(first, continuation);
+        }
+        DeleteBranch(dFirst);
+        if (first->Prev != b)  // b itself went: its line now stands in the parent chain
+          return first;
+      }
+      d = dNext;
+    }
+  }
+  return nullptr;
+}
+
+void TGoKernel::MergeBranches() {
+  if (Study)
+    return;
+  ++FHoldRebuild;
+  std::vector<TGoNode*> chains{Root};
+  while (!chains.empty()) {
+    TGoNode* e = chains.back();
+    chains.pop_back();
+    while (IsNode(e))
+      e = e->Next;
+    if (e == nullptr)
+      continue;
+    if (TGoNode* again = MergeSiblings(e)) {
+      chains.push_back(again);
+      continue;
+    }
+    const std::size_t mark = chains.size();
+    for (TGoNode* b = e; b != nullptr; b = b->Next)
+      chains.push_back(b->Payload.Child);
+    std::reverse(chains.begin() + static_cast<std::ptrdiff_t>(mark), chains.end());
+  }
+  --FHoldRebuild;
+  Rebuild();
+}
+
+bool TGoKernel::EditStone(TGoPos pos, int tool) {
+  if (!OnBoard(pos) || tool < kToolErase || tool > kToolWhite)
+    return false;
+  if (Study)
+    CutAfter(Current, false);
+  TGoNode* old = Current;
+  Current = AddNode(Current, kNode);
+  const std::uint8_t c = Board[PosCol(pos)][PosRow(pos)].Colour;
+  const std::string t = PosToStr(pos);
+  bool ok = true;
+  if (c == kEmpty) {
+    if (tool == kToolErase)
+      ok = FindPropValue(Current, "AE", t, true);
+    else
+      AddProp(Current, tool == kToolBlack ? "AB" : "AW", t);
+  } else if (tool == kToolErase) {
+    AddProp(Current, "AE", t);
+  } else {
+    // Either stone tool takes a stone's own setup back out of this node.
+    ok = FindPropValue(Current, c == kBlack ? "AB" : "AW", t, true);
+  }
+  if (ok) {
+    if (Current->Payload.Props == nullptr)
+      RemoveNode(Current);
+    // Rebuild even when the emptied node had to stay, so the position matches the tree.
+    RebuildPosition(Current);
+  } else if (Current != old) {
+    RemoveNode(Current);
+  }
+  return ok;
+}
+
+bool TGoKernel::EditMark(TGoPos pos, int kind) {
+  if (!OnBoard(pos) || kind < kMarkLabel || kind > kMarkTriangle)
+    return false;
+  std::string text = NextLabel;
+  if (Study) {
+    CutAfter(Current, false);
+    if (Current == StudyNode) {
+      text = LabelStart;
+      Current = AddNode(Current, kNode);
+    }
+  }
+  const std::uint8_t m = Board[PosCol(pos)][PosRow(pos)].Mark;
+  const std::string t = PosToStr(pos);
+  if (m >= kMarkLabel && m <= kMarkTriangle)
+    FindPropValue(Current, kMarkNames[m], t, true);
+  if (kind != m)
+    AddProp(Current, kMarkNames[kind], kind == kMarkLabel ? t + ":" + text : t);
+  RebuildPosition(Current);
+  return true;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// A readable byte stream: the only thing the SGF reader and the library reader need.
+class TGoStream {
+public:
+  virtual ~TGoStream() = default;
+
+  //Read one byte into b; false at the end of the data (b is then unchanged).
+  virtual bool ReadByte(std::uint8_t& b) = 0;
+
+  //Read up to count bytes into buffer; answers how many were read (0 at the end of the data).
+  virtual std::size_t Read(std::uint8_t* buffer, std::size_t count);
+
+  //Set the read position back to the first byte.
+  virtual void Rewind() = 0;
+};
+
+// A stream over bytes held in memory; it owns a copy of them.
+class TMemoryStream final : public TGoStream {
+public:
+  TMemoryStream() = default;
+  explicit TMemoryStream(std::string bytes) : FData(std::move(bytes)) {}
+
+  bool ReadByte(std::uint8_t& b) override;
+  std::size_t Read(std::uint8_t* buffer, std::size_t count) override;
+  void Rewind() override { FPosition = 0; }
+
+  //The whole content, whatever the read position.
+  const std::string& Bytes() const { return FData; }
+  std::size_t Size() const { return FData.size(); }
+  std::size_t Position() const { return FPosition; }
+
+  //Replace the content and rewind.
+  void Assign(std::string bytes);
+
+private:
+  std::string FData;
+  std::size_t FPosition = 0;
+};

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Sets everything up, then builds and runs every test: the normal build with warnings as errors,
+# a sanitizer build of the plain C++ parts, and a short run of every fuzz target.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/scripts/setup.sh"
+jobs="$(nproc)"
+export QT_QPA_PLATFORM=offscreen
+
+echo "== Build and test =="
+cmake -S "$root" -B "$root/build-test" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVIK_WERROR=ON >/dev/null
+cmake --build "$root/build-test" -j "$jobs"
+ctest --test-dir "$root/build-test" -j "$jobs" --output-on-failure
+
+if command -v clang++ >/dev/null; then
+  echo "== Sanitizer build (ASan + UBSan) of the plain C++ parts =="
+  cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
+    -DTOVIK_GUI=OFF -DTOVIK_SANITIZE=ON -DTOVIK_WERROR=ON >/dev/null
+  cmake --build "$root/build-asan" -j "$jobs"
+  ctest --test-dir "$root/build-asan" -j "$jobs" --output-on-failure
+
+  echo "== Fuzzing, ${TOVIK_FUZZ_SECONDS:-60} s per target =="
+  cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
+    -DTOVIK_GUI=OFF -DTOVIK_FUZZ=ON >/dev/null
+  cmake --build "$root/build-fuzz" -j "$jobs" --target tovik_fuzzers
+  "$root/fuzz/run-all.sh" "$root/build-fuzz/fuzz" "${TOVIK_FUZZ_SECONDS:-60}"
+else
+  echo "clang++ not found: sanitizer build and fuzzing skipped"
+fi
+echo "All tests passed."
