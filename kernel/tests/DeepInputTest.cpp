@@ -113,9 +113,10 @@ TEST(DeepInput, StudyAtTheEndOfALongChainAndReturn) {
   ASSERT_TRUE(k.GoToTail());
   TGoNode* end = k.Current;
   k.SetStudy(true);
-  for (int i = 0; i < 19; ++i)
-    for (int j = 0; j < 19 && k.PlayMove(MakePos(i, j)) == false; ++j) {
-    }
+  int played = 0;
+  for (int p = 0; p < 361 && played < 5; ++p)
+    played += k.PlayMove(MakePos(p % 19, p / 19)) ? 1 : 0;
+  EXPECT_EQ(played, 5);
   EXPECT_TRUE(k.GoToHead());
   k.SetStudy(false);
   EXPECT_EQ(k.Current, end);
