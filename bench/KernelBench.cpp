@@ -40,14 +40,21 @@ std::string GameRecord(std::mt19937& rng) {
 
 
 // Many records, each a separate stream, as the library hands them over.
-void BM_ReadSgf(benchmark::State& state) {
-  std::mt19937 rng(7);
+// At least 5 MB of records, one stream each; total receives their size.
+std::vector<TMemoryStream> RecordStreams(unsigned seed, std::size_t& total) {
+  std::mt19937 rng(seed);
   std::vector<TMemoryStream> streams;
-  std::size_t total = 0;
+  total = 0;
   while (total < 5u * 1024u * 1024u) {
     streams.emplace_back(GameRecord(rng));
     total += streams.back().Size();
   }
+  return streams;
+}
+
+void BM_ReadSgf(benchmark::State& state) {
+  std::size_t total = 0;
+  std::vector<TMemoryStream> streams = RecordStreams(7, total);
   for (auto _ : state) {
     for (TMemoryStream& stream : streams) {
       TSGFFile file(stream);
@@ -61,13 +68,8 @@ BENCHMARK(BM_ReadSgf)->Unit(benchmark::kMillisecond);
 
 // The same, through LoadFromStream: reading, adopting and showing the root.
 void BM_LoadFromStream(benchmark::State& state) {
-  std::mt19937 rng(8);
-  std::vector<TMemoryStream> streams;
   std::size_t total = 0;
-  while (total < 5u * 1024u * 1024u) {
-    streams.emplace_back(GameRecord(rng));
-    total += streams.back().Size();
-  }
+  std::vector<TMemoryStream> streams = RecordStreams(8, total);
   TGoKernel kernel;
   for (auto _ : state)
     for (TMemoryStream& stream : streams)
