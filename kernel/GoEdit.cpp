@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr std::string_view kMarkNames[] = {"", "LB", "MA", "CR", "SQ", "TR"};
-
 // Whether target lies on the Prev path from e: every element of a chain from target on,
 // and everything nested below it, reaches target by stepping back.
 bool OnPrevPath(const TGoNode* e, const TGoNode* target) {
@@ -309,9 +307,9 @@ bool TGoKernel::EditMark(TGoPos pos, int kind) {
   const std::uint8_t m = Board[PosCol(pos)][PosRow(pos)].Mark;
   const std::string t = PosToStr(pos);
   if (m >= kMarkLabel && m <= kMarkTriangle)
-    FindPropValue(Current, kMarkNames[m], t, true);
+    FindPropValue(Current, MarkPropName(m), t, true);
   if (kind != m)
-    AddProp(Current, kMarkNames[kind], kind == kMarkLabel ? t + ":" + text : t);
+    AddProp(Current, MarkPropName(static_cast<std::uint8_t>(kind)), kind == kMarkLabel ? t + ":" + text : t);
   RebuildPosition(Current);
   return true;
 }

@@ -20,6 +20,11 @@ inline constexpr std::uint8_t kMarkCircle = 3;
 inline constexpr std::uint8_t kMarkSquare = 4;
 inline constexpr std::uint8_t kMarkTriangle = 5;
 
+//The property that holds marks of kind (LB, MA, CR, SQ, TR); empty for none.
+std::string_view MarkPropName(std::uint8_t kind);
+//The mark kind a property name stands for; kMarkNone for other properties.
+std::uint8_t MarkKind(std::string_view name);
+
 // Setup tools of EditStone.
 inline constexpr int kToolErase = 0;
 inline constexpr int kToolBlack = 1;

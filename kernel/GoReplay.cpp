@@ -1,22 +1,25 @@
 // Rebuilding the shown position from the tree, and moving the shown node.
 #include "GoKernel.h"
 
+std::string_view MarkPropName(std::uint8_t kind) {
+  constexpr std::string_view kNames[] = {"", "LB", "MA", "CR", "SQ", "TR"};
+  return kind <= kMarkTriangle ? kNames[kind] : std::string_view();
+}
+
+std::uint8_t MarkKind(std::string_view name) {
+  for (std::uint8_t kind = kMarkLabel; kind <= kMarkTriangle; ++kind)
+    if (MarkPropName(kind) == name)
+      return kind;
+  return kMarkNone;
+}
+
 void TGoKernel::RebuildPosition(TGoNode* node) {
   ResetPosition();
   ReplayPath(node);
   if (IsNode(node)) {
-    for (const TGoProp* p = node->Payload.Props; p != nullptr; p = p->Next) {
-      if (p->Name == "LB")
-        ApplyMarks(p->Values, kMarkLabel);
-      else if (p->Name == "MA")
-        ApplyMarks(p->Values, kMarkCross);
-      else if (p->Name == "CR")
-        ApplyMarks(p->Values, kMarkCircle);
-      else if (p->Name == "SQ")
-        ApplyMarks(p->Values, kMarkSquare);
-      else if (p->Name == "TR")
-        ApplyMarks(p->Values, kMarkTriangle);
-    }
+    for (const TGoProp* p = node->Payload.Props; p != nullptr; p = p->Next)
+      if (const std::uint8_t kind = MarkKind(p->Name); kind != kMarkNone)
+        ApplyMarks(p->Values, kind);
   }
   if (FindProp(Root, {"SRM"}) != nullptr)
     ApplyRootMarks();
@@ -106,18 +109,8 @@ void TGoKernel::ApplyRootMarks() {
   if (Study)
     return;
   for (const TGoProp* p = Root->Payload.Props; p != nullptr; p = p->Next) {
-    std::uint8_t kind = kMarkNone;
-    if (p->Name == "LB")
-      kind = kMarkLabel;
-    else if (p->Name == "MA")
-      kind = kMarkCross;
-    else if (p->Name == "CR")
-      kind = kMarkCircle;
-    else if (p->Name == "SQ")
-      kind = kMarkSquare;
-    else if (p->Name == "TR")
-      kind = kMarkTriangle;
-    else
+    const std::uint8_t kind = MarkKind(p->Name);
+    if (kind == kMarkNone)
       continue;
     for (const TGoValue* v = p->Values; v != nullptr; v = v->Next) {
       const TGoPos pos = StrToPos(v->Text);

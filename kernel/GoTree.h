@@ -3,6 +3,8 @@
 // The record tree: nodes holding properties, branches holding alternative continuations,
 // and the SGF point codec. Plain linked records; all behaviour is in free functions.
 
+#include "GoPool.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -26,6 +28,7 @@ struct TGoValue {
   TGoValue* Prev = nullptr;
   TGoValue* Next = nullptr;
   std::string Text;  // raw bytes, never converted
+  TOVIK_POOLED(TGoValue)
 };
 
 struct TGoProp {
@@ -33,6 +36,7 @@ struct TGoProp {
   TGoProp* Next = nullptr;
   std::string Name;           // upper-case identifier, compared byte for byte
   TGoValue* Values = nullptr;  // never nil while the property lives
+  TOVIK_POOLED(TGoProp)
 };
 
 struct TGoNode;
@@ -51,6 +55,7 @@ struct TGoNode {
   TGoNode* Next = nullptr;
   std::uint8_t Kind = kNode;
   TGoPayload Payload{nullptr};
+  TOVIK_POOLED(TGoNode)
 };
 
 inline bool IsNode(const TGoNode* e) { return e != nullptr && e->Kind == kNode; }
