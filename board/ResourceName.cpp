@@ -4,7 +4,11 @@
 #include <QFileInfo>
 
 QString ResourcePath(QStringView type, QStringView name) {
-  if (type.isEmpty() || name.isEmpty())
+  // A name is one entry of its type's folder, never a path into another.
+  auto plain = [](QStringView part) {
+    return !part.isEmpty() && !part.contains(u'/') && !part.contains(u'\\');
+  };
+  if (!plain(type) || !plain(name))
     return {};
   // Resources are stored under lower-case aliases; look further only when one was not.
   const QString folder = QStringLiteral(":/") + type.toString().toLower();

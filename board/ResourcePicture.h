@@ -2,6 +2,8 @@
 
 // Pictures from the program's resources.
 
+#include "ResourceName.h"
+
 #include <QImage>
 #include <QStringView>
 

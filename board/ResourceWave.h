@@ -2,6 +2,8 @@
 
 // Short sound cues from the program's WAVE resources.
 
+#include "ResourceName.h"
+
 #include <QStringView>
 
 //Play the WAVE resource name without blocking; a cue still playing is cut off. Throws

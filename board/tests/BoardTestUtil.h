@@ -1,10 +1,12 @@
 #pragma once
 
 #include "GoBoard.h"
+#include "RecordText.h"
 
 #include <QImage>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -36,3 +38,8 @@ int CountAround(const QImage& image, int x, int y, int radius, unsigned rgb);
 
 //A point from two SGF letters.
 TGoPos At(std::string_view letters);
+
+//Readable QString values in test failures.
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
