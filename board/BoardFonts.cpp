@@ -54,4 +54,21 @@ void TBoardFonts::SetCellHeight(int cellHeight) {
   FLabel.setPixelSize(PixelSizeForCellHeight(BoldFace(kLabelFace), cellHeight));
   FNumberMetrics = QFontMetrics(FNumber);
   FLabelMetrics = QFontMetrics(FLabel);
+  FNumbers.clear();
+}
+
+const TBoardFonts::TNumberText& TBoardFonts::Number(std::int32_t number) {
+  // A redraw writes hundreds of numbers; shaping each of them anew would cost most of it.
+  auto it = FNumbers.find(number);
+  if (it == FNumbers.end()) {
+    const QString text = QString::number(number);
+    TNumberText t;
+    t.Text = QStaticText(text);
+    t.Text.setTextFormat(Qt::PlainText);
+    t.Text.setPerformanceHint(QStaticText::AggressiveCaching);
+    t.Text.prepare(QTransform(), FNumber);
+    t.Width = FNumberMetrics.horizontalAdvance(text);
+    it = FNumbers.insert(number, t);
+  }
+  return *it;
 }

@@ -6,7 +6,11 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
+#include <QStaticText>
 #include <QString>
+
+#include <cstdint>
 
 inline constexpr const char* kNumberFace = "DejaVu Sans Mono";
 inline constexpr const char* kLabelFace = "Noto Serif CJK SC";
@@ -24,12 +28,21 @@ public:
   const QFontMetrics& NumberMetrics() const { return FNumberMetrics; }
   const QFontMetrics& LabelMetrics() const { return FLabelMetrics; }
 
+  // A move number laid out once in the number face, with its advance width.
+  struct TNumberText {
+    QStaticText Text;
+    int Width = 0;
+  };
+  //The laid-out text of a move number; kept until the cell height changes.
+  const TNumberText& Number(std::int32_t number);
+
 private:
   int FCellHeight = -1;
   QFont FNumber;
   QFont FLabel;
   QFontMetrics FNumberMetrics;
   QFontMetrics FLabelMetrics;
+  QHash<std::int32_t, TNumberText> FNumbers;
 };
 
 //The largest pixel size of font whose ascent + descent does not exceed cellHeight (1 at least).

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <cstring>
+
 namespace {
 
 const QColor kBlackColour(0, 0, 0);
@@ -64,7 +66,11 @@ void TGoBoard::PaintToCanvas() {
   {
     QPainter p(Canvas);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.fillRect(Canvas->rect(), CanvasBrush);
+    const QRect board(BoardLeft, BoardTop, Bitmap.width(), Bitmap.height());
+    // Only the margins need the canvas's own brush; the bitmap covers the rest.
+    const QRegion margins = QRegion(Canvas->rect()).subtracted(board);
+    for (const QRect& r : margins)
+      p.fillRect(r, CanvasBrush);
     if (!Bitmap.isNull())
       p.drawImage(BoardLeft, BoardTop, Bitmap);
   }
@@ -76,7 +82,8 @@ void TGoBoard::DrawGrid() {
   QPainter& p = *FPainter;
   const int c = CellSize, s = Kernel->Size;
   const int w = Bitmap.width(), h = Bitmap.height();
-  p.fillRect(0, 0, w, h, FBoardBrush);
+  // The background brush's fill at this size is kept; copying it is the same fill.
+  std::memcpy(Bitmap.bits(), FBackground.constBits(), static_cast<size_t>(Bitmap.sizeInBytes()));
 
   if (s >= 7 && s <= 9) {
     DrawStar(2, 2);
@@ -172,34 +179,37 @@ void TGoBoard::DrawStones() {
 }
 
 void TGoBoard::DrawStone(int x, int y, std::uint8_t colour) {
-  const int c = CellSize;
+  // Copies runs of a stone image into the bitmap, clipped to it.
+  auto copyRun = [this, x, y](const QImage& image, int row, int first, int count) {
+    const int by = y + row;
+    const int from = std::max(x + first, 0), to = std::min(x + first + count, Bitmap.width());
+    if (by < 0 || by >= Bitmap.height() || from >= to)
+      return;
+    std::memcpy(reinterpret_cast<QRgb*>(Bitmap.scanLine(by)) + from,
+                reinterpret_cast<const QRgb*>(image.constScanLine(row)) + (from - x),
+                static_cast<size_t>(to - from) * sizeof(QRgb));
+  };
   if (!ImageBoard) {
-    FPainter->drawImage(x, y, colour == kBlack ? BlackCell : WhiteCell);
+    // The plain board draws the whole cell, the stone already composited on white.
+    const QImage& cell = colour == kBlack ? BlackCell : WhiteCell;
+    for (int row = 0; row < cell.height(); ++row)
+      copyRun(cell, row, 0, cell.width());
     return;
   }
-  // (board AND mask) XOR image, straight on the bitmap's pixels, clipped to the bitmap.
-  const int k = colour == kBlack ? 0 : 1;
-  const std::uint32_t* andBits = FStoneAnd[k].data();
-  const std::uint32_t* xorBits = FStoneXor[k].data();
-  const int x0 = std::max(0, -x), x1 = std::min(c, Bitmap.width() - x);
-  const int y0 = std::max(0, -y), y1 = std::min(c, Bitmap.height() - y);
-  for (int j = y0; j < y1; ++j) {
-    auto* line = reinterpret_cast<std::uint32_t*>(Bitmap.scanLine(y + j)) + x;
-    const size_t row = static_cast<size_t>(j) * c;
-    for (int i = x0; i < x1; ++i)
-      line[i] = (line[i] & andBits[row + i]) ^ xorBits[row + i];
-  }
+  // The stone's pixels replace the board's where the mask is 0.
+  const QImage& image = colour == kBlack ? BlackImage : WhiteImage;
+  for (const TStoneRun& run : FStoneRuns[colour == kBlack ? 0 : 1])
+    copyRun(image, run.Row, run.First, run.Count);
 }
 
 void TGoBoard::DrawMoveNumber(int x, int y, std::int32_t number, std::uint8_t colour) {
   QPainter& p = *FPainter;
-  const QString text = QString::number(number);
+  const TBoardFonts::TNumberText& text = FFonts.Number(number);
   const QFontMetrics& m = FFonts.NumberMetrics();
-  const int w = m.horizontalAdvance(text);
   const int h = m.ascent() + m.descent();
   p.setFont(FFonts.NumberFont());
   p.setPen(colour == kBlack ? kWhiteColour : kBlackColour);
-  p.drawText(x + (CellSize - w) / 2, y + (CellSize - h) / 2 + m.ascent(), text);
+  p.drawStaticText(x + (CellSize - text.Width) / 2, y + (CellSize - h) / 2, text.Text);
 }
 
 void TGoBoard::DrawLastMove() {
@@ -250,7 +260,8 @@ void TGoBoard::DrawMarks() {
 void TGoBoard::ClearPoint(int x, int y) {
   // The brush is anchored at the bitmap's origin, so the texture lines up with its surroundings.
   const int d = CellSize / 3;
-  FPainter->fillRect(x - d, y - d, 2 * d + 1, 2 * d + 1, FBoardBrush);
+  const QRect square = QRect(x - d, y - d, 2 * d + 1, 2 * d + 1) & FBackground.rect();
+  FPainter->drawImage(square.topLeft(), FBackground, square);
 }
 
 void TGoBoard::DrawCenterText(int x, int y, const QString& text, QColor colour) {

@@ -37,10 +37,11 @@ void TGoBoard::Layout(QPoint origin, int width, int height) {
     CellSize = c;
     ScaleStones();
   }
-  if (CellSize >= 1)
-    Bitmap = QImage(BitmapWidth(), BitmapHeight(), QImage::Format_RGB32);
-  else
-    Bitmap = QImage();
+  const QSize size = CellSize >= 1 ? QSize(BitmapWidth(), BitmapHeight()) : QSize();
+  if (size != Bitmap.size()) {
+    Bitmap = size.isEmpty() ? QImage() : QImage(size, QImage::Format_RGB32);
+    PrepareBackground();
+  }
   Bitmap.setDevicePixelRatio(dpr);
   FFonts.SetCellHeight(static_cast<int>(CellSize * 0.55));
   BoardLeft = CentreIn(o.x(), w, BitmapWidth());

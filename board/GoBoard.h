@@ -121,11 +121,20 @@ private:
   //Board pixels of a mouse position in image pixels, wrapped to 16 bits.
   void ImageToBoard(double x, double y, std::uint16_t& bx, std::uint16_t& by) const;
 
+  //Fill FBackground with the background brush at the bitmap's size.
+  void PrepareBackground();
+
+  // A run of stone pixels (mask 0) in one row of the cell.
+  struct TStoneRun {
+    int Row, First, Count;
+  };
+
   QBrush FBoardBrush;  // tiled texture or solid BackColor, anchored at the bitmap's origin
+  QImage FBackground;  // the bitmap filled with that brush, copied in at every redraw
   TBoardFonts FFonts;
-  // Per stone colour (0 black, 1 white): the mask and image as 32-bit words, so drawing a stone
-  // is (board AND mask) XOR image straight on the bitmap's pixels.
-  std::vector<std::uint32_t> FStoneAnd[2];
-  std::vector<std::uint32_t> FStoneXor[2];
+  // Per stone colour (0 black, 1 white): where the mask is 0. Masking the board with AND and
+  // then adding the image with XOR leaves the board where the mask is 1 and the image where it
+  // is 0, so drawing a stone copies these runs of the image.
+  std::vector<TStoneRun> FStoneRuns[2];
   class QPainter* FPainter = nullptr;  // open during a redraw
 };

@@ -25,6 +25,17 @@ void TGoBoard::UpdateBoardBrush() {
   } else {
     FBoardBrush = QBrush(BackColor);
   }
+  PrepareBackground();
+}
+
+void TGoBoard::PrepareBackground() {
+  if (Bitmap.isNull()) {
+    FBackground = QImage();
+    return;
+  }
+  FBackground = QImage(Bitmap.size(), QImage::Format_RGB32);
+  QPainter p(&FBackground);
+  p.fillRect(FBackground.rect(), FBoardBrush);
 }
 
 void TGoBoard::SetImageBoard(bool value) {
@@ -58,10 +69,8 @@ void TGoBoard::StretchStone(QImage& cell, const QImage& flat) const {
 
 void TGoBoard::MaskStone(const QImage& cell, QImage& mask, QImage& image, int colourIndex) {
   const int c = cell.width();
-  std::vector<std::uint32_t>& andBits = FStoneAnd[colourIndex];
-  std::vector<std::uint32_t>& xorBits = FStoneXor[colourIndex];
-  andBits.assign(static_cast<size_t>(c) * c, 0);
-  xorBits.assign(static_cast<size_t>(c) * c, 0);
+  std::vector<TStoneRun>& runs = FStoneRuns[colourIndex];
+  runs.clear();
   if (c == 0) {
     mask = image = QImage();
     return;
@@ -78,13 +87,13 @@ void TGoBoard::MaskStone(const QImage& cell, QImage& mask, QImage& image, int co
     for (int x = 0; x < c; ++x) {
       const bool outside = (src[x] | 0xFF000000u) == key;
       mask.setPixel(x, y, outside ? 1 : 0);
-      if (outside)
+      if (outside) {
         img[x] = qRgb(0, 0, 0);
-      // The board pixel survives an AND with all ones (outside) and turns black inside; the
-      // XOR then writes the stone's colour bits inside and leaves the outside alone.
-      const size_t i = static_cast<size_t>(y) * c + x;
-      andBits[i] = outside ? 0xFFFFFFFFu : 0xFF000000u;
-      xorBits[i] = img[x] & 0x00FFFFFFu;
+      } else if (!runs.empty() && runs.back().Row == y && runs.back().First + runs.back().Count == x) {
+        ++runs.back().Count;
+      } else {
+        runs.push_back({y, x, 1});
+      }
     }
   }
 }
