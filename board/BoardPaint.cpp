@@ -107,44 +107,53 @@ void TGoBoard::DrawGrid() {
     DrawStar(s - 4, s - 4);
   }
 
-  // A line from one pixel to another, the end pixel excluded, like a pen moved there.
-  auto vertical = [&p](int x, int from, int to) {
+  // A line from one pixel to another, the end pixel excluded, like a pen moved there, k pixels
+  // wide toward the right or bottom.
+  const int k = LineWidth();
+  auto vertical = [&p, k](int x, int from, int to) {
     if (to > from)
-      p.fillRect(x, from, 1, to - from, kBlackColour);
+      p.fillRect(x, from, k, to - from, kBlackColour);
     else if (to < from)
-      p.fillRect(x, to + 1, 1, from - to, kBlackColour);
+      p.fillRect(x, to + 1, k, from - to, kBlackColour);
   };
-  auto horizontal = [&p](int y, int from, int to) {
+  auto horizontal = [&p, k](int y, int from, int to) {
     if (to > from)
-      p.fillRect(from, y, to - from, 1, kBlackColour);
+      p.fillRect(from, y, to - from, k, kBlackColour);
     else if (to < from)
-      p.fillRect(to + 1, y, from - to, 1, kBlackColour);
+      p.fillRect(to + 1, y, from - to, k, kBlackColour);
   };
 
   // Lines of a partial view run on toward the bitmap's edge, showing that the board continues;
-  // the board's own edges are two pixels wide, thickened toward the inside.
+  // the board's own edges are two lines wide, thickened toward the inside. A line that ends on
+  // the last intersection reaches through the whole width of the edge line there.
   const int t = c / 3;
   const int c0 = PosCol(ViewFrom), r0 = PosRow(ViewFrom), c1 = PosCol(ViewTo), r1 = PosRow(ViewTo);
   const int top = r0 == 0 ? c - 1 : t;
-  const int bottom = r1 == s - 1 ? h - c + 1 : h - t;
+  const int bottom = r1 == s - 1 ? h - c + k : h - t;
   for (int i = 0; i <= c1 - c0; ++i) {
     const int x = (i + 1) * c - 1;
     vertical(x, top, bottom);
     if (i == 0 && c0 == 0)
-      vertical(x + 1, top, bottom);
+      vertical(x + k, top, bottom);
     if (i == c1 - c0 && c1 == s - 1)
-      vertical(x - 1, top, bottom);
+      vertical(x - k, top, bottom);
   }
   const int left = c0 == 0 ? c - 1 : t;
-  const int right = c1 == s - 1 ? w - c + 1 : w - t;
+  const int right = c1 == s - 1 ? w - c + k : w - t;
   for (int j = 0; j <= r1 - r0; ++j) {
     const int y = (j + 1) * c - 1;
     horizontal(y, left, right);
     if (j == 0 && r0 == 0)
-      horizontal(y + 1, left, right);
+      horizontal(y + k, left, right);
     if (j == r1 - r0 && r1 == s - 1)
-      horizontal(y - 1, left, right);
+      horizontal(y - k, left, right);
   }
+}
+
+int TGoBoard::LineWidth() const {
+  // On a high-density screen lines keep the width they have on an ordinary one, so the board
+  // looks the same, only sharper.
+  return DevicePixelRatio >= 1.5 ? static_cast<int>(DevicePixelRatio + 0.5) : 1;
 }
 
 void TGoBoard::DrawStar(int col, int row) {
@@ -152,6 +161,17 @@ void TGoBoard::DrawStar(int col, int row) {
     return;
   QPainter& p = *FPainter;
   const int x = PointX(col), y = PointY(row);
+  const int k = LineWidth();
+  if (k > 1) {
+    // Five line widths across, round, centred on the lines.
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBlackColour);
+    p.drawEllipse(QPointF(x + k / 2.0, y + k / 2.0), 2.5 * k, 2.5 * k);
+    p.restore();
+    return;
+  }
   // A 5 x 5 circle outlined in black and a 3 x 3 square outlined in black over it, both
   // filled with the background; the grid lines drawn next blacken the centre pixel.
   p.fillRect(x - 1, y - 2, 3, 1, kBlackColour);

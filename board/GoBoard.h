@@ -103,6 +103,8 @@ private:
   // Drawing, in the order Redraw calls it.
   void DrawGrid();
   void DrawStar(int col, int row);
+  //Grid line width in device pixels: one, or the device pixel ratio rounded on dense screens.
+  int LineWidth() const;
   void DrawStones();
   void DrawStone(int x, int y, std::uint8_t colour);
   void DrawMoveNumber(int x, int y, std::int32_t number, std::uint8_t colour);

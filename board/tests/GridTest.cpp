@@ -124,3 +124,28 @@ TEST(Grid, EmptyAreaDrawsNothingAndRecovers) {
   EXPECT_EQ(f.Board->CellSize, 20);
   EXPECT_EQ(Rgb(f.Canvas, 19, 30), kBlackRgb);
 }
+
+TEST(Grid, DenseScreensKeepTheLineWidthOfAnOrdinaryOne) {
+  // At ratio 2 every line is two device pixels wide and the edges four, thickened inward.
+  QImage canvas(400, 400, QImage::Format_RGB32);
+  TGoBoard b(&canvas, 19);
+  b.SetImageBoard(false);
+  b.SetDevicePixelRatio(2.0);
+  b.Layout(QPoint(0, 0), 200, 200);
+  b.Redraw();
+  ASSERT_EQ(b.CellSize, 20);
+  const QImage bm = b.Bitmap.copy();
+  ExpectPixels(bm, {
+                       {38, 30, kWhiteRgb}, {39, 30, kBlackRgb}, {40, 30, kBlackRgb}, {41, 30, kWhiteRgb},
+                       {18, 30, kWhiteRgb}, {19, 30, kBlackRgb}, {22, 30, kBlackRgb}, {23, 30, kWhiteRgb},
+                       {376, 30, kWhiteRgb}, {377, 30, kBlackRgb}, {380, 30, kBlackRgb}, {381, 30, kWhiteRgb},
+                       {30, 376, kWhiteRgb}, {30, 377, kBlackRgb}, {30, 380, kBlackRgb}, {30, 381, kWhiteRgb},
+                       {39, 381, kWhiteRgb}, {40, 380, kBlackRgb},
+                   });
+  // The star point is a round dot five line widths across, centred on the crossing lines.
+  const int x = b.PointX(3) + 1, y = b.PointY(3) + 1;
+  EXPECT_EQ(Rgb(bm, x - 3, y - 3), kBlackRgb);
+  EXPECT_EQ(Rgb(bm, x + 2, y + 2), kBlackRgb);
+  EXPECT_EQ(Rgb(bm, x - 5, y - 5), kWhiteRgb);
+  EXPECT_EQ(Rgb(bm, x + 4, y + 4), kWhiteRgb);
+}
