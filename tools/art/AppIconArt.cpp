@@ -5,50 +5,60 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
-// A corner of a wooden board with a black and a white stone: the program in one look. At
-// small sizes the grid thins out to stay crisp and the stones take more of the space.
+// The corner of a wooden board with stones on it: the program in one look. At small sizes
+// the grid thins out, lines stay on whole pixels and the stones grow.
 QImage DrawAppIcon(int size)
 {
   QImage image = NewCanvas(size, size);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   const double s = size;
-  const double margin = size <= 16 ? 0 : s * 0.04;
+  const bool tiny = size <= 16;
+  const double margin = tiny ? 0 : std::round(s * 0.04);
   const QRectF board(margin, margin, s - 2 * margin, s - 2 * margin);
   const double radius = s * 0.16;
 
   p.setPen(Qt::NoPen);
-  p.setBrush(IconParts::Gradient(QColor(252, 208, 120), QColor(226, 156, 58), board.top(), board.bottom()));
+  p.setBrush(IconParts::Gradient(QColor(252, 210, 124), QColor(228, 158, 60), board.top(), board.bottom()));
   p.drawRoundedRect(board, radius, radius);
-  if (size >= 48) {
-    // The board's thickness along its lower edge.
-    p.setPen(QPen(QColor(150, 90, 24, 150), s / 64.0));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(board.adjusted(s / 128, s / 128, -s / 128, -s / 128), radius, radius);
-  }
+  const double rim = std::max(1.0, s / 96);
+  p.setPen(QPen(QColor(160, 98, 28), rim));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(board.adjusted(rim / 2, rim / 2, -rim / 2, -rim / 2), radius, radius);
 
-  // Grid: lines at quarters; pixel-aligned at every size.
-  const int lines = size <= 16 ? 2 : 3;
-  const double lineWidth = std::max(1.0, std::round(s / 48.0));
-  const QColor ink(110, 66, 20);
+  const int lines = tiny ? 2 : 3;
+  const double lineWidth = std::max(1.0, std::round(s / 64.0));
+  const QColor ink(112, 66, 18);
   std::vector<double> at;
   for (int i = 1; i <= lines; ++i)
-    at.push_back(std::floor(s * i / (lines + 1)));
+    at.push_back(std::floor(s * i / (lines + 1) - lineWidth / 2));
+  // The top-left corner of a board: the first lines are its edges, drawn twice as thick, and
+  // the others run on to the rim.
+  const double rimEnd = s - margin - rim;
+  QPainterPath inside;
+  inside.addRoundedRect(board.adjusted(rim, rim, -rim, -rim), radius - rim, radius - rim);
+  p.setClipPath(inside);
   for (const double a : at) {
-    p.fillRect(QRectF(a, board.top() + s * 0.12, lineWidth, board.height() - s * 0.24), ink);
-    p.fillRect(QRectF(board.left() + s * 0.12, a, board.width() - s * 0.24, lineWidth), ink);
+    const double w = a == at.front() ? 2 * lineWidth : lineWidth;
+    p.fillRect(QRectF(a, at.front(), w, rimEnd - at.front()), ink);
+    p.fillRect(QRectF(at.front(), a, rimEnd - at.front(), w), ink);
   }
-  // Stones on two intersections, touching diagonally.
-  const double r = size <= 16 ? s * 0.27 : s * 0.2;
+  p.setClipping(false);
   const double half = lineWidth / 2;
-  const QPointF black(at.front() + half, at.back() + half);
-  const QPointF white(at.back() + half, at.front() + half);
-  const QPointF centre(at[at.size() / 2] + half, at[at.size() / 2] + half);
-  IconParts::Stone(p, size <= 16 ? QPointF(at[0] + half, at[1] + half) : centre, r, true);
-  IconParts::Stone(p, size <= 16 ? QPointF(at[1] + half, at[0] + half) : white, r, false);
-  (void)black;
+  const double r = tiny ? 4.5 : s * 0.17;
+  const double edge = std::max(1.0, s / 128);
+  if (tiny) {
+    IconParts::Stone(p, QPointF(at[0] + half, at[1] + half), r, true, edge);
+    IconParts::Stone(p, QPointF(at[1] + half, at[0] + half), r, false, edge);
+  } else {
+    IconParts::Stone(p, QPointF(at[1] + half, at[1] + half), r, true, edge);
+    IconParts::Stone(p, QPointF(at[2] + half, at[0] + half), r, false, edge);
+    IconParts::Stone(p, QPointF(at[0] + half, at[2] + half), r, false, edge);
+  }
   p.end();
   return image.convertToFormat(QImage::Format_ARGB32);
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kWidth = 1560;
+constexpr int kWidth = 1640;
 
 // A stone as the board prepares it: composited over the key colour, scaled to the cell, and
 // every pixel still exactly the key colour treated as outside the stone.
@@ -113,18 +113,18 @@ private:
 
 void BoardSection(TSheet& s)
 {
-  s.Title(QStringLiteral("Board: BoardBack tiled, stones by the mask rule (cell 36, 24, 18), plain board, pictures"));
+  s.Title(QStringLiteral("Board: BoardBack tiled, stones by the mask rule (cell 32, 24, 18), plain board, pictures"));
   int x = 16;
   const int top = s.Y;
-  for (const int c : {36, 24, 18}) {
-    const QImage b = BoardSample(c == 36 ? 7 : 9, c, true);
+  for (const int c : {32, 24, 18}) {
+    const QImage b = BoardSample(c == 32 ? 7 : 9, c, true);
     s.Put(x, top, b);
     s.Label(x, top + b.height() + 16, QString("cell %1").arg(c));
     x += b.width() + 16;
   }
-  const QImage plain = BoardSample(7, 36, false);
+  const QImage plain = BoardSample(7, 32, false);
   s.Put(x, top, plain);
-  s.Label(x, top + plain.height() + 16, QStringLiteral("plain board, cell 36"));
+  s.Label(x, top + plain.height() + 16, QStringLiteral("plain board, cell 32"));
   x += plain.width() + 16;
 
   // Full-size pictures over a 2 x 2 tile of the wood, to show the seams, and on white.
@@ -196,7 +196,7 @@ void IconGrid(TSheet& s, const std::vector<TIconSpec>& icons, int columns, bool 
 
 void CursorSection(TSheet& s)
 {
-  s.Title(QStringLiteral("Cursors 1..9 over wood, a black stone and a white stone (red dot: hot spot, ×4)"));
+  s.Title(QStringLiteral("Cursors 1..9 over wood, a black stone and a white stone (red dot: hot spot; ×3 and @2x)"));
   const QImage back = DrawBoardBack();
   const auto& cursors = BoardCursors();
   int x = 16;
@@ -212,20 +212,20 @@ void CursorSection(TSheet& s)
       sp.drawImage(cx - cursors[i].HotSpot.x(), 20 - cursors[i].HotSpot.y(), cur);
     sp.end();
     s.Put(x, s.Y, scene);
-    QImage big = cur.scaled(128, 128, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    QImage framed(128, 128, QImage::Format_ARGB32);
+    QImage big = cur.scaled(96, 96, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QImage framed(96, 96, QImage::Format_ARGB32);
     framed.fill(QColor(200, 200, 200));
     QPainter fp(&framed);
     fp.drawImage(0, 0, big);
-    fp.fillRect(QRect(cursors[i].HotSpot * 4, QSize(4, 4)), Qt::red);
+    fp.fillRect(QRect(cursors[i].HotSpot * 3, QSize(3, 3)), Qt::red);
     fp.end();
     s.Put(x, s.Y + 48, framed);
-    s.Put(x + 132, s.Y + 48, RenderCursor(cursors[i], 2));
-    s.Label(x, s.Y + 196, QString("%1 %2").arg(i + 1).arg(cursors[i].Name));
-    s.Label(x, s.Y + 212, cursors[i].Means);
-    x += 170;
+    s.Put(x + 100, s.Y + 48, RenderCursor(cursors[i], 2));
+    s.Label(x, s.Y + 164, QString("%1 %2").arg(i + 1).arg(cursors[i].Name));
+    s.Label(x, s.Y + 180, cursors[i].Means);
+    x += 176;
   }
-  s.Y += 226;
+  s.Y += 194;
 }
 
 void AppIconSection(TSheet& s)

@@ -5,6 +5,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 using namespace IconParts;
 
 namespace IconPainters {
@@ -21,28 +25,63 @@ void ShowNumber(QPainter& p, int)
                   ink);
 }
 
-void Pass(QPainter& p, int)
+void Pass(QPainter& p, int scale)
 {
   // A raised open hand: "I pass".
   const QColor skin(250, 212, 170);
-  const QColor edge(170, 100, 50);
+  const QColor shade(236, 184, 140);
+  const QColor edge(168, 98, 48);
+  if (scale == 1) {
+    // At 16 pixels only a pixel drawing keeps four fingers apart.
+    std::vector<std::string> m(16, std::string(16, '.'));
+    auto set = [&](int x, int y, char c) { m[y][x] = c; };
+    const int fingers[4][2] = {{4, 3}, {7, 1}, {10, 2}, {13, 4}}; // first skin column, top row
+    for (const auto& f : fingers) {
+      set(f[0], f[1], 'o');
+      set(f[0] + 1, f[1], 'o');
+      for (int r = f[1] + 1; r <= 9; ++r) {
+        set(f[0] - 1, r, 'o');
+        set(f[0], r, 's');
+        set(f[0] + 1, r, 's');
+        set(f[0] + 2, r, 'o');
+      }
+    }
+    for (int r = 10; r <= 14; ++r)
+      for (int x = 3; x <= 15; ++x)
+        set(x, r, x == 3 || x == 15 ? 'o' : r >= 13 ? 'd' : 's');
+    for (int x = 4; x <= 14; ++x)
+      set(x, 15, 'o');
+    // The thumb, up and out to the left.
+    const char* thumb[] = {".oo.", "osso", "osss", ".oss", ".oss", "..os", "...o"};
+    for (int r = 0; r < 7; ++r)
+      for (int x = 0; x < 4; ++x)
+        if (thumb[r][x] != '.')
+          set(x, 7 + r, thumb[r][x]);
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) {
+        const char c = m[y][x];
+        if (c != '.')
+          p.fillRect(QRectF(x, y, 1, 1), c == 'o' ? edge : c == 'd' ? shade : skin);
+      }
+    return;
+  }
+  const double tops[4] = {3, 1, 2, 4};
   QPainterPath hand;
-  hand.addRoundedRect(QRectF(4, 7, 9, 8.5), 2.5, 2.5);
-  const double fingerTops[4] = {3.5, 1.5, 1.5, 3};
-  for (int i = 0; i < 4; ++i)
-    hand.addRoundedRect(QRectF(4 + 2.25 * i, fingerTops[i], 2.25, 10), 1.1, 1.1);
+  hand.addRoundedRect(QRectF(3.5, 8, 12, 7.5), 2.2, 2.2);
+  for (int i = 0; i < 4; ++i) {
+    QPainterPath finger;
+    finger.addRoundedRect(QRectF(3.5 + 3 * i, tops[i], 3, 11), 1.5, 1.5);
+    hand = hand.united(finger);
+  }
   QPainterPath thumb;
-  thumb.moveTo(5.5, 12.5);
-  thumb.lineTo(2, 8);
-  hand.addPath(Stroke(thumb, 2.6, true));
-  hand = hand.simplified();
-  p.setPen(QPen(edge, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.setBrush(skin);
+  thumb.moveTo(4.8, 12.2);
+  thumb.lineTo(1.6, 8.2);
+  hand = hand.united(Stroke(thumb, 2.8, true));
+  p.setPen(QPen(edge, 0.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Gradient(skin, shade, 8, 16));
   p.drawPath(hand);
-  // The gaps between the fingers.
-  p.setPen(QPen(edge, 0.8, Qt::SolidLine, Qt::RoundCap));
   for (int i = 1; i < 4; ++i)
-    p.drawLine(QPointF(4 + 2.25 * i, fingerTops[i] + 1.5), QPointF(4 + 2.25 * i, 8.5));
+    p.drawLine(QPointF(3.5 + 3 * i, std::max(tops[i - 1], tops[i]) + 1.5), QPointF(3.5 + 3 * i, 9.5));
 }
 
 void Open(QPainter& p, int)
@@ -78,12 +117,22 @@ void AddWhite(QPainter& p, int)
   Stone(p, QPointF(8, 8), 6.5, false);
 }
 
-void AddLabel(QPainter& p, int)
+void AddLabel(QPainter& p, int scale)
 {
-  PaintPixelGlyph(p, QPointF(3, 3),
-                  {"....##....", "...####...", "...#..#...", "..##..##..", "..##..##..",
-                   ".########.", ".##....##.", "##......##", "##......##"},
-                  kMark);
+  if (scale == 1) {
+    PaintPixelGlyph(p, QPointF(3, 3),
+                    {"...###...", "...###...", "..##.##..", "..##.##..", ".##...##.", ".#######.",
+                     "##.....##", "##.....##", "##.....##"},
+                    kMark);
+    return;
+  }
+  QPainterPath a;
+  a.moveTo(3.2, 12.5);
+  a.lineTo(8, 2.8);
+  a.lineTo(12.8, 12.5);
+  a.moveTo(5.2, 9.2);
+  a.lineTo(10.8, 9.2);
+  FillWithHalo(p, Stroke(a, 2).simplified(), kMark, 0);
 }
 
 void AddMark(QPainter& p, int)
@@ -155,18 +204,17 @@ void FolderOpen(QPainter& p, int)
 
 void Record(QPainter& p, int)
 {
-  // A little board with a few stones: one game record.
+  // A little board with a black and a white stone: one game record.
   p.setPen(ArtPen(QColor(150, 95, 30), 1));
   p.setBrush(Gradient(QColor(250, 205, 120), QColor(232, 168, 70), 1, 15));
   p.drawRect(QRectF(1.5, 1.5, 13, 13));
   const QColor line(120, 80, 30);
-  for (int i = 0; i < 3; ++i) {
-    p.fillRect(QRectF(4 + 4 * i, 3, 1, 10), line);
-    p.fillRect(QRectF(3, 4 + 4 * i, 10, 1), line);
+  for (const double at : {5.0, 10.0}) {
+    p.fillRect(QRectF(at, 3, 1, 10), line);
+    p.fillRect(QRectF(3, at, 10, 1), line);
   }
-  Stone(p, QPointF(4.5, 4.5), 2.5, true);
-  Stone(p, QPointF(8.5, 8.5), 2.5, false);
-  Stone(p, QPointF(12.5, 8.5), 2.5, true);
+  Stone(p, QPointF(5.5, 5.5), 3.2, true);
+  Stone(p, QPointF(10.5, 10.5), 3.2, false);
 }
 
 } // namespace IconPainters

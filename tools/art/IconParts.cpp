@@ -48,22 +48,22 @@ void Page(QPainter& p, const QRectF& r, int lines)
   }
 }
 
-void Stone(QPainter& p, QPointF c, double r, bool black)
+void Stone(QPainter& p, QPointF c, double r, bool black, double edge)
 {
   QRadialGradient g(c, r, QPointF(c.x() - r * 0.35, c.y() - r * 0.4));
   if (black) {
     g.setColorAt(0, QColor(120, 120, 124));
     g.setColorAt(0.55, QColor(40, 40, 42));
     g.setColorAt(1, QColor(12, 12, 12));
-    p.setPen(QPen(QColor(0, 0, 0), 1));
+    p.setPen(QPen(QColor(0, 0, 0), edge));
   } else {
     g.setColorAt(0, QColor(255, 255, 255));
     g.setColorAt(0.6, QColor(238, 237, 232));
     g.setColorAt(1, QColor(200, 199, 192));
-    p.setPen(QPen(QColor(105, 105, 105), 1));
+    p.setPen(QPen(QColor(105, 105, 105), edge));
   }
   p.setBrush(g);
-  p.drawEllipse(c, r - 0.5, r - 0.5);
+  p.drawEllipse(c, r - edge / 2, r - edge / 2);
 }
 
 void Folder(QPainter& p, bool open)

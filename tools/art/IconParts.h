@@ -32,8 +32,8 @@ QBrush Gradient(const QColor& light, const QColor& dark, double top, double bott
 // exclusive), outlined inside the box; with lines of text when lines > 0.
 void Page(QPainter& p, const QRectF& r, int lines);
 
-// A shaded go stone centred at c with radius r.
-void Stone(QPainter& p, QPointF c, double r, bool black);
+// A shaded go stone centred at c with radius r and an outline of the given width.
+void Stone(QPainter& p, QPointF c, double r, bool black, double edge = 1);
 
 // A folder over the 16-unit grid, closed or open.
 void Folder(QPainter& p, bool open);

@@ -82,21 +82,14 @@ void NextGos(QPainter& p, int)
 
 void Restudy(QPainter& p, int)
 {
-  Page(p, QRectF(1, 1, 11, 14), 5);
-  // Two arcs chasing each other round a circle: start again.
-  const QRectF ring(6.5, 6.5, 8, 8);
-  QPainterPath arcs;
-  QPainterPath a;
-  a.arcMoveTo(ring, 200);
-  a.arcTo(ring, 200, -140);
-  QPainterPath b;
-  b.arcMoveTo(ring, 20);
-  b.arcTo(ring, 20, -140);
-  arcs.addPath(Stroke(a, 1.6));
-  arcs.addPath(Stroke(b, 1.6));
-  arcs.addPath(ArrowHead(QPointF(15.2, 9.0), 0.35, 1, 2.6));
-  arcs.addPath(ArrowHead(QPointF(5.8, 12.0), -0.35, -1, 2.6));
-  FillWithHalo(p, arcs.simplified(), Gradient(kBranchLight, kBranchDark, 6, 15), 1);
+  // A page with a green arrow going round on it: the study starts over.
+  Page(p, QRectF(2, 1, 12, 15), 0);
+  QPainterPath arc;
+  arc.arcMoveTo(QRectF(4.5, 5.5, 7, 7), 60);
+  arc.arcTo(QRectF(4.5, 5.5, 7, 7), 60, 290);
+  QPainterPath arrow = Stroke(arc, 1.8);
+  arrow.addPath(ArrowHead(QPointF(11.9, 6.3), 0.17, -1, 2.7));
+  FillWithHalo(p, arrow.simplified(), BranchBrush(), 0);
 }
 
 void GoToHead(QPainter& p, int)
@@ -156,11 +149,6 @@ void GoToParent(QPainter& p, int)
   Trunk(p);
   // Up the side branch and back across to the trunk it came from.
   QPainterPath line;
-  line.moveTo(12, 15);
-  line.lineTo(12, 8);
-  line.arcTo(QRectF(8, 4, 8, 8), 180, -90);
-  line.lineTo(9, 4);
-  line = QPainterPath();
   line.moveTo(12, 15);
   line.lineTo(12, 7);
   line.quadTo(12, 3.5, 8.5, 3.5);
