@@ -117,10 +117,11 @@ TEST(Position, RecordsReplayedToTheirEnd) {
     TGoKernel k;
     LoadTail(k, r.sgf);
     EXPECT_TREE_OK(k);
-    if (*r.board != '\0')
+    if (*r.board != '\0') {
       EXPECT_EQ(Diagram(k), Squeeze(r.board) + "\n");
-    else
+    } else {
       EXPECT_EQ(Diagram(k).find_first_not_of(".\n"), std::string::npos) << Diagram(k);
+    }
     EXPECT_EQ(Numbers(k), r.numbers);
     EXPECT_EQ(k.MoveNo, r.moveNo);
     EXPECT_EQ(k.ToPlay, r.toPlay);
