@@ -404,3 +404,28 @@ TEST(Study, CuttingAboveTheStartLeavesASoundTree) {
   k.SetStudy(false);
   EXPECT_TREE_OK(k);
 }
+
+// Merging in study mode could delete the branch that holds the study line: nothing merges.
+TEST(Study, MergeBranchesDoesNothing) {
+  const char* sgf = "(;SZ[9](;B[aa];W[bb])(;B[aa];W[cc])(;B[aa];W[dd]))";
+  for (const int start : {0, 1, 2, 5, 6}) {
+    SCOPED_TRACE(start);
+    TGoKernel k;
+    Load(k, sgf);
+    ShowNode(k, start);
+    k.SetStudy(true);
+    ASSERT_TRUE(k.PlayMove(P("ee")));
+    const std::string tree = Tree(k);
+    TGoNode* current = k.Current;
+    k.MergeBranches();
+    EXPECT_EQ(Tree(k), tree);
+    EXPECT_EQ(k.Current, current);
+    EXPECT_TREE_OK(k);
+    k.SetStudy(false);
+    EXPECT_EQ(Tree(k), sgf);
+    // Outside study mode the same record merges.
+    k.MergeBranches();
+    EXPECT_EQ(Tree(k), "(;SZ[9];B[aa](;W[bb])(;W[cc])(;W[dd]))");
+    EXPECT_TREE_OK(k);
+  }
+}
