@@ -1,0 +1,98 @@
+// The settings file keeps its order, reads damaged text safely and never half-writes.
+#include "IniFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class IniFileTest : public ::testing::Test {
+protected:
+  IniFileTest() {
+    FDir = fs::temp_directory_path() / ("tovik-ini-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(FDir);
+    fs::create_directories(FDir);
+  }
+  ~IniFileTest() override {
+    std::error_code ec;
+    fs::remove_all(FDir, ec);
+  }
+  std::string PathOf(const std::string& name) const { return (FDir / name).string(); }
+  void Put(const std::string& name, const std::string& text) const {
+    std::ofstream(PathOf(name), std::ios::binary) << text;
+  }
+  fs::path FDir;
+};
+
+}  // namespace
+
+TEST_F(IniFileTest, NewFileListsSectionsAndKeysInWrittenOrder) {
+  TIniFile ini(PathOf("tovik.ini"));
+  EXPECT_FALSE(ini.Existed());
+  ini.WriteBool("MainForm", "WndMax", false);
+  ini.WriteInteger("MainForm", "Left", -8);
+  ini.WriteString("Font", "Name", "宋体");
+  ini.WriteInteger("MainForm", "Top", 20);
+  ini.WriteBool("Setup", "AutoAnswer", true);
+  ini.WriteInteger("MainForm", "Left", 5);  // rewriting keeps the key's place
+  ASSERT_TRUE(ini.UpdateFile());
+
+  TIniFile again(PathOf("tovik.ini"));
+  EXPECT_TRUE(again.Existed());
+  EXPECT_EQ(again.Text(), "[MainForm]\nWndMax=0\nLeft=5\nTop=20\n\n[Font]\nName=宋体\n\n[Setup]\nAutoAnswer=1\n");
+  EXPECT_EQ(again.ReadString("font", "NAME", ""), "宋体");
+  EXPECT_TRUE(again.ReadBool("Setup", "AutoAnswer", false));
+}
+
+TEST_F(IniFileTest, ReadsValuesAndDefaults) {
+  Put("a.ini", "; comment\r\n[MainForm]\r\nWidth = 1007 \r\nBad=12x\r\nHex=$FF\r\nColor=0xFF000000\r\nNeg=-3\r\n"
+               "Big=99999999999\r\nOn=2\r\nOff=0\r\nnoequals\r\n[Empty]\r\n");
+  TIniFile ini(PathOf("a.ini"));
+  struct Row {
+    const char* key;
+    int value;
+  };
+  const Row rows[] = {{"Width", 1007}, {"Bad", 7}, {"Hex", 255}, {"Color", static_cast<int>(0xFF000000u)},
+                      {"Neg", -3}, {"Big", 7}, {"Missing", 7}, {"noequals", 7}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.key);
+    EXPECT_EQ(ini.ReadInteger("MainForm", r.key, 7), r.value);
+  }
+  EXPECT_TRUE(ini.ReadBool("MainForm", "On", false));
+  EXPECT_FALSE(ini.ReadBool("MainForm", "Off", true));
+  EXPECT_FALSE(ini.ReadBool("MainForm", "Missing", false));
+  EXPECT_EQ(ini.ReadString("Nowhere", "Width", "x"), "x");
+}
+
+TEST_F(IniFileTest, DamagedFileReadsWhatItCanAndIsRewrittenWhole) {
+  Put("d.ini", std::string("\x00\xff[MainF", 8) + "orm\n[MainForm]\nLeft=10\n[[x]]=\n=5\n\xc3(\n");
+  TIniFile ini(PathOf("d.ini"));
+  EXPECT_EQ(ini.ReadInteger("MainForm", "Left", 0), 10);
+  ini.WriteInteger("MainForm", "Left", 11);
+  ini.WriteInteger("View", "ShowBoard", 1);
+  ASSERT_TRUE(ini.UpdateFile());
+  TIniFile again(PathOf("d.ini"));
+  EXPECT_EQ(again.ReadInteger("MainForm", "Left", 0), 11);
+  EXPECT_EQ(again.ReadInteger("View", "ShowBoard", 0), 1);
+}
+
+TEST_F(IniFileTest, FailedWriteLeavesTheOldFile) {
+  Put("k.ini", "[MainForm]\nLeft=1\n");
+  TIniFile ini(PathOf("k.ini"));
+  ini.WriteInteger("MainForm", "Left", 2);
+  fs::create_directory(PathOf("k.ini.tmp"));  // the temporary file cannot be made
+  EXPECT_FALSE(ini.UpdateFile());
+  EXPECT_EQ(TIniFile(PathOf("k.ini")).ReadInteger("MainForm", "Left", 0), 1);
+}
+
+TEST_F(IniFileTest, WriteIntoMissingFolderFails) {
+  TIniFile ini(PathOf("no/such/folder/t.ini"));
+  ini.WriteInteger("A", "B", 1);
+  EXPECT_FALSE(ini.UpdateFile());
+}
