@@ -57,7 +57,7 @@ TEST(Commands, EditStoneAtAnswersWhetherAPointWasHit) {
   EXPECT_TRUE(b.EditStoneAt(p.x(), p.y(), kToolWhite));
   EXPECT_EQ(b.Kernel->GetCell(3, 3).Colour, kWhite);
   EXPECT_NE(b.Bitmap.cacheKey(), drawn) << "redrawn";
-  EXPECT_EQ(Rgb(b.Bitmap, b.PointX(3), b.PointY(3)), Rgb(b.WhiteImage, b.CellSize / 2, b.CellSize / 2));
+  EXPECT_EQ(Rgb(b.Bitmap, b.PointX(3), b.PointY(3)), Rgb(b.WhiteImage, b.PointX(3) - b.SquareX(3), b.PointY(3) - b.SquareY(3)));
 
   drawn = b.Bitmap.cacheKey();
   EXPECT_TRUE(b.EditMarkAt(p.x(), p.y(), kMarkTriangle));

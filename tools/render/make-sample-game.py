@@ -41,9 +41,17 @@ def play(p, colour):
     return len(group(p)[1])
 
 
-def score(p, colour, last):
+def liberties_of_neighbours(p, colour):
+    """The smallest liberty count among the groups of colour next to p."""
+    counts = [len(group(n)[1]) for n in neighbours(p) if board.get(n) == colour]
+    return min(counts) if counts else 99
+
+
+def score(p, colour, last, move):
     if p in board:
         return None
+    own_before = liberties_of_neighbours(p, colour)
+    enemy_before = liberties_of_neighbours(p, 3 - colour)
     saved = dict(board)
     libs = play(p, colour)
     captured = len(saved) + 1 - len(board)
@@ -55,12 +63,23 @@ def score(p, colour, last):
     if own and len(own) == sum(1 for _ in neighbours(p)):
         return None  # never fill an own eye
     line = min(p[0], p[1], size - 1 - p[0], size - 1 - p[1])
-    s = {0: -6, 1: -1.5, 2: 2, 3: 2}.get(line, 0.5)
-    near = [q for q in board if abs(q[0] - p[0]) + abs(q[1] - p[1]) <= 3]
-    s += min(len(near), 4) * 0.8
-    if last and abs(last[0] - p[0]) <= 2 and abs(last[1] - p[1]) <= 2:
-        s += 2.5
-    s += captured * 4 + (libs >= 3) * 1.5 - len(own) * 0.7 + rng.random() * 3
+    opening = move < size * 2
+    s = {0: -8, 1: -2, 2: 2.5 if opening else 1, 3: 2.5 if opening else 1}.get(line, -0.5 if opening else 0.5)
+    # Play where the game is: near the last move, in contact now and then, rarely far away.
+    if last:
+        d = max(abs(last[0] - p[0]), abs(last[1] - p[1]))
+        s += {1: 3, 2: 3.5, 3: 2}.get(d, 0)
+    near = sum(1 for q in board if abs(q[0] - p[0]) <= 2 and abs(q[1] - p[1]) <= 2)
+    s += 1.5 if 1 <= near <= 4 else -1.5 if near > 6 else 0
+    crowd = sum(1 for q in board if abs(q[0] - p[0]) <= 4 and abs(q[1] - p[1]) <= 4)
+    if opening and crowd == 0:
+        s += 3  # open areas are big in the opening
+    s += captured * 6
+    if own_before == 1:
+        s += 5  # save a group in atari
+    if enemy_before == 2:
+        s += 1.5  # press a short group
+    s += (libs >= 3) * 1.0 - len(own) * 0.8 + rng.random() * 3.5
     return s
 
 
@@ -72,7 +91,7 @@ for i in range(moves):
     if i < 4 and size >= 13:
         p = openings[i]
     else:
-        options = [(score((c, r), colour, last), (c, r)) for c in range(size) for r in range(size)]
+        options = [(score((c, r), colour, last, i), (c, r)) for c in range(size) for r in range(size)]
         options = [o for o in options if o[0] is not None]
         if not options:
             break
