@@ -34,3 +34,8 @@ QString ResourcePathOrFail(QStringView type, QStringView name) {
                          name.toString().toStdString());
   return path;
 }
+
+QUrl ResourceUrl(QStringView type, QStringView name) {
+  const QString path = ResourcePath(type, name);
+  return path.isEmpty() ? QUrl() : QUrl(QStringLiteral("qrc") + path);
+}

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <QUrl>
 
 #include <stdexcept>
 
@@ -19,3 +20,6 @@ QString ResourcePath(QStringView type, QStringView name);
 
 //The same, throwing TResourceError when there is none.
 QString ResourcePathOrFail(QStringView type, QStringView name);
+
+//The URL of the resource, for Qt classes that read URLs; an empty URL when there is none.
+QUrl ResourceUrl(QStringView type, QStringView name);

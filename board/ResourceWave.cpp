@@ -17,13 +17,13 @@ class TWavePlayer : public QObject {
 public:
   explicit TWavePlayer(QObject* parent) : QObject(parent), FDevice(QMediaDevices::defaultAudioOutput()) {}
 
-  void Play(const QString& path) {
+  void Play(const QUrl& source) {
     if (FDevice.isNull())
       return;
-    QSoundEffect*& effect = FEffects[path];
+    QSoundEffect*& effect = FEffects[source];
     if (effect == nullptr) {
       effect = new QSoundEffect(FDevice, this);
-      effect->setSource(QUrl(QStringLiteral("qrc") + path));
+      effect->setSource(source);
     }
     if (FLast != nullptr && FLast->isPlaying())
       FLast->stop();
@@ -34,19 +34,21 @@ public:
 
 private:
   QAudioDevice FDevice;
-  QHash<QString, QSoundEffect*> FEffects;
+  QHash<QUrl, QSoundEffect*> FEffects;
   QPointer<QSoundEffect> FLast;
 };
 
 }  // namespace
 
 void PlayResWave(QStringView name) {
-  const QString path = ResourcePathOrFail(u"WAVE", name);
+  const QUrl source = ResourceUrl(u"WAVE", name);
+  if (source.isEmpty())
+    throw TResourceError("Sound not found: " + name.toString().toStdString());
   QCoreApplication* app = QCoreApplication::instance();
   if (app == nullptr)
     return;
   static QPointer<TWavePlayer> player;
   if (player.isNull())
     player = new TWavePlayer(app);
-  player->Play(path);
+  player->Play(source);
 }

@@ -2,6 +2,11 @@
 #include "BoardTestUtil.h"
 #include "ResourceWave.h"
 
+#include <QAudioDevice>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSoundEffect>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -89,4 +94,15 @@ TEST(Commands, SoundCues) {
   EXPECT_NO_THROW(PlayResWave(u"MOVE"));
   EXPECT_NO_THROW(PlayResWave(u"success_02"));
   EXPECT_THROW(PlayResWave(u"no_such_sound"), TResourceError);
+}
+
+TEST(Commands, SoundCuesLoadFromTheResources) {
+  // Decoding needs no audio device, so this holds on any machine: the cue's source is readable.
+  QSoundEffect effect(QAudioDevice{});
+  effect.setSource(ResourceUrl(u"WAVE", u"SUCCESS_01"));
+  QElapsedTimer timer;
+  timer.start();
+  while (effect.status() == QSoundEffect::Loading && timer.elapsed() < 5000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_EQ(effect.status(), QSoundEffect::Ready);
 }
