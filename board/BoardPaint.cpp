@@ -83,7 +83,10 @@ void TGoBoard::DrawGrid() {
   const int c = CellSize, s = Kernel->Size;
   const int w = Bitmap.width(), h = Bitmap.height();
   // The background brush's fill at this size is kept; copying it is the same fill.
-  std::memcpy(Bitmap.bits(), FBackground.constBits(), static_cast<size_t>(Bitmap.sizeInBytes()));
+  if (FBackground.size() == Bitmap.size() && FBackground.format() == Bitmap.format())
+    std::memcpy(Bitmap.bits(), FBackground.constBits(), static_cast<size_t>(Bitmap.sizeInBytes()));
+  else
+    p.fillRect(0, 0, w, h, FBoardBrush);
 
   if (s >= 7 && s <= 9) {
     DrawStar(2, 2);

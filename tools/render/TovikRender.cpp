@@ -114,6 +114,10 @@ bool ParseArgs(int argc, char** argv, TOptions& o, std::string& error) {
     error = "an input file and -o OUT.png are needed";
     return false;
   }
+  if (o.Width * o.Ratio > 16384 || o.Height * o.Ratio > 16384) {
+    error = "the picture would exceed 16384 pixels on a side";
+    return false;
+  }
   return true;
 }
 
