@@ -71,8 +71,16 @@ void TGoBoard::PaintToCanvas() {
     const QRegion margins = QRegion(Canvas->rect()).subtracted(board);
     for (const QRect& r : margins)
       p.fillRect(r, CanvasBrush);
-    if (!Bitmap.isNull())
+    if (!Bitmap.isNull() && Canvas->format() != Bitmap.format())
       p.drawImage(BoardLeft, BoardTop, Bitmap);
+  }
+  if (!Bitmap.isNull() && Canvas->format() == Bitmap.format()) {
+    // The same pixel format: plain row copies, clipped to the canvas.
+    const QRect board = QRect(BoardLeft, BoardTop, Bitmap.width(), Bitmap.height()) & Canvas->rect();
+    for (int y = board.top(); y <= board.bottom(); ++y)
+      std::memcpy(reinterpret_cast<QRgb*>(Canvas->scanLine(y)) + board.left(),
+                  reinterpret_cast<const QRgb*>(Bitmap.constScanLine(y - BoardTop)) + (board.left() - BoardLeft),
+                  static_cast<size_t>(board.width()) * sizeof(QRgb));
   }
   Bitmap.setDevicePixelRatio(DevicePixelRatio);
   Canvas->setDevicePixelRatio(canvasRatio);

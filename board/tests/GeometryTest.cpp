@@ -33,7 +33,24 @@ TEST(Layout, WorkedExamples) {
     EXPECT_EQ(b.BoardLeft, r.left);
     EXPECT_EQ(b.BoardTop, r.top);
     EXPECT_EQ(b.TextHeight(), r.textHeight);
+    // The canvas shows the bitmap at its place and white around it.
+    if (!b.Bitmap.isNull()) {
+      EXPECT_EQ(f.Canvas.copy(b.BoardLeft, b.BoardTop, b.Bitmap.width(), b.Bitmap.height()), b.Bitmap);
+    }
+    if (b.BoardLeft > 0 || b.BoardTop > 0) {
+      EXPECT_EQ(Rgb(f.Canvas, 0, 0), kWhiteRgb);
+    }
   }
+}
+
+TEST(Layout, CanvasOfAnotherPixelFormat) {
+  QImage canvas(500, 400, QImage::Format_ARGB32_Premultiplied);
+  canvas.fill(Qt::transparent);
+  TGoBoard b(&canvas, 19);
+  b.Layout(QPoint(0, 0), 500, 400);
+  b.Redraw();
+  EXPECT_EQ(canvas.copy(50, 0, 399, 399).convertToFormat(QImage::Format_RGB32), b.Bitmap);
+  EXPECT_EQ(canvas.pixel(10, 10), qRgb(255, 255, 255));
 }
 
 TEST(Layout, RegionNotReachingTheEdgeArithmetic) {
