@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+class QPainter;
+
 class TGoBoard : public TBoardGeometry {
 public:
   //A board view drawing onto canvas (not owned; may be nil) with a kernel for size lines.
@@ -138,5 +140,5 @@ private:
   // then adding the image with XOR leaves the board where the mask is 1 and the image where it
   // is 0, so drawing a stone copies these runs of the image.
   std::vector<TStoneRun> FStoneRuns[2];
-  class QPainter* FPainter = nullptr;  // open during a redraw
+  QPainter* FPainter = nullptr;  // open during a redraw, owned by it
 };
