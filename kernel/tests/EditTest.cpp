@@ -4,15 +4,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-void ShowNode(TGoKernel& k, int n) {
-  k.Current = NodeAt(k, n);
-  ASSERT_NE(k.Current, nullptr);
-  k.RebuildPosition(k.Current);
-}
-
-}  // namespace
 
 TEST(AddNode, Cases) {
   struct Row {

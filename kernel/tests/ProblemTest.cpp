@@ -4,15 +4,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-void ShowNode(TGoKernel& k, int n) {
-  k.Current = NodeAt(k, n);
-  ASSERT_NE(k.Current, nullptr);
-  k.RebuildPosition(k.Current);
-}
-
-}  // namespace
 
 // Refused moves change nothing: tree, Current and position stay.
 TEST(PlayMove, Refusals) {

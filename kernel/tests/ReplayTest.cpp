@@ -5,16 +5,6 @@
 
 #include <functional>
 
-namespace {
-
-// Shows node n (document order) the way the practice controller returns to a node.
-void ShowNode(TGoKernel& k, int n) {
-  k.Current = NodeAt(k, n);
-  ASSERT_NE(k.Current, nullptr);
-  k.RebuildPosition(k.Current);
-}
-
-}  // namespace
 
 // Move numbers along a line, with MN restarts; the numbers shown at the last node.
 TEST(Replay, NumbersAndMN) {

@@ -8,11 +8,6 @@
 
 namespace {
 
-void ShowNode(TGoKernel& k, int n) {
-  k.Current = NodeAt(k, n);
-  ASSERT_NE(k.Current, nullptr);
-  k.RebuildPosition(k.Current);
-}
 
 // Nodes in document order: 0 root, 1 aa, 2 bb, 3 cc, 4 dd, 5 ef, 6 gg.
 constexpr const char* kRecord =
