@@ -1,0 +1,68 @@
+// The board view's construction, layout and hit testing.
+#include "GoBoard.h"
+
+#include "TovikResources.h"
+
+#include <cmath>
+
+TGoBoard::TGoBoard(QImage* canvas, int size) : Kernel(std::make_unique<TGoKernel>(size)), Canvas(canvas) {
+  TovikInitResources();
+  InitBoardBitmap();
+  InitStoneBitmaps();
+}
+
+TGoBoard::~TGoBoard() = default;
+
+void TGoBoard::SetDevicePixelRatio(double ratio) {
+  DevicePixelRatio = ratio > 0 && std::isfinite(ratio) ? ratio : 1.0;
+}
+
+void TGoBoard::Layout(QPoint origin, int width, int height) {
+  const double dpr = DevicePixelRatio;
+  const int w = static_cast<int>(std::lround(width * dpr));
+  const int h = static_cast<int>(std::lround(height * dpr));
+  const QPoint o(static_cast<int>(std::lround(origin.x() * dpr)), static_cast<int>(std::lround(origin.y() * dpr)));
+
+  int c;
+  // Boards of nine lines or fewer are always shown whole.
+  if (Kernel->Size > 9 && PartBoard) {
+    Kernel->GetUsedArea(ViewFrom, ViewTo);
+    c = FitCellSize(w, h, ViewFrom, ViewTo);
+  } else {
+    ViewFrom = MakePos(0, 0);
+    ViewTo = MakePos(Kernel->Size - 1, Kernel->Size - 1);
+    c = std::max(0, (std::min(w, h) + 1) / (Kernel->Size + 1));
+  }
+  if (c != CellSize) {
+    CellSize = c;
+    ScaleStones();
+  }
+  if (CellSize >= 1)
+    Bitmap = QImage(BitmapWidth(), BitmapHeight(), QImage::Format_RGB32);
+  else
+    Bitmap = QImage();
+  Bitmap.setDevicePixelRatio(dpr);
+  FFonts.SetCellHeight(static_cast<int>(CellSize * 0.55));
+  BoardLeft = CentreIn(o.x(), w, BitmapWidth());
+  BoardTop = CentreIn(o.y(), h, BitmapHeight());
+}
+
+void TGoBoard::ImageToBoard(double x, double y, std::uint16_t& bx, std::uint16_t& by) const {
+  // A device pixel belongs to the image pixel it lies in. Subtracting in 16 bits makes a pixel
+  // left of or above the bitmap a large value, outside every hit square; so does a position
+  // that is no number at all.
+  auto board = [this](double v, int offset) -> std::uint16_t {
+    const double d = std::floor(v * DevicePixelRatio);
+    if (!(std::fabs(d) < 1e9))
+      return 0xFFFF;
+    return static_cast<std::uint16_t>(static_cast<long>(d) - offset);
+  };
+  bx = board(x, BoardLeft);
+  by = board(y, BoardTop);
+}
+
+bool TGoBoard::PointAtImage(double x, double y, TGoPos& pos) const {
+  std::uint16_t bx = 0, by = 0;
+  ImageToBoard(x, y, bx, by);
+  return PointAt(bx, by, pos);
+}

@@ -1,0 +1,131 @@
+#pragma once
+
+// The board view: lays the kernel's board out in an image, draws the current position into
+// an off-screen bitmap, copies it onto the canvas a widget shows, and turns image pixels into
+// kernel commands.
+//
+// Device pixels. When DevicePixelRatio is above 1 every geometry field (BoardLeft, BoardTop,
+// CellSize) and both images are in device pixels, so a high-density screen shows a crisp board.
+// Layout takes the image control's size and the commands take mouse positions in the control's
+// own (logical) pixels; PointAt takes board pixels in device pixels.
+
+#include "BoardFonts.h"
+#include "BoardGeometry.h"
+#include "GoKernel.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TGoBoard : public TBoardGeometry {
+public:
+  //A board view drawing onto canvas (not owned; may be nil) with a kernel for size lines.
+  //Loads the board and stone pictures; throws TResourceError when one is missing.
+  TGoBoard(QImage* canvas, int size);
+  ~TGoBoard();
+  TGoBoard(const TGoBoard&) = delete;
+  TGoBoard& operator=(const TGoBoard&) = delete;
+
+  // ---- Geometry ----
+  //Fit the board into the rectangle at origin of width x height image pixels. Chooses the
+  //shown area, CellSize, the bitmap size, the text height, BoardLeft and BoardTop; rescales
+  //the stones only when the cell size changes. Does not draw.
+  void Layout(QPoint origin, int width, int height);
+  //Hit test of a mouse position in image pixels: the same as PointAt after taking off
+  //BoardLeft and BoardTop in 16-bit arithmetic, so pixels left of or above the bitmap miss.
+  bool PointAtImage(double x, double y, TGoPos& pos) const;
+  //Device pixels per image pixel; takes effect at the next Layout.
+  void SetDevicePixelRatio(double ratio);
+  //The text cell height (ascent + descent) every board text is drawn with.
+  int TextHeight() const { return FFonts.CellHeight(); }
+
+  // ---- Drawing ----
+  //Draw the whole board with the next-move hints and copy it onto the canvas.
+  void Redraw();
+  //The same with the answer hints of a problem in place of the next-move hints.
+  void RedrawRemind();
+  //Switch between the picture board and the plain board; redraws when it changes.
+  void SetImageBoard(bool value);
+
+  // ---- Commands; X and Y are image pixels ----
+  //The user's move at the pixel; plays the move sound when the kernel takes it. No redraw.
+  bool PlayAt(double x, double y);
+  //Setup edit (tool 0 erase, 1 black, 2 white); redraws when the kernel changed something.
+  //Answers whether the pixel hit a point.
+  bool EditStoneAt(double x, double y, int tool);
+  //Mark edit (kind 1 label .. 5 triangle); redraws when the kernel changed something.
+  //Answers whether the pixel hit a point.
+  bool EditMarkAt(double x, double y, int kind);
+  //Follow the record's next move at an empty point. No redraw and no sound.
+  bool FollowMoveAt(double x, double y);
+  //Both next-move hint switches at once. No redraw.
+  void SetRemindNextMove(bool value);
+
+  // ---- State (the owner reads and writes the first group directly) ----
+  std::unique_ptr<TGoKernel> Kernel;
+  std::uint8_t GosType = 0;  // 0 game record, 1 problem
+  int BoardLeft = 0;         // bitmap position in the canvas, device pixels
+  int BoardTop = 0;
+  QImage* Canvas = nullptr;  // what the widget shows; not owned
+  QBrush CanvasBrush{Qt::white};
+  QImage Bitmap;  // the off-screen board
+  QImage BlackFlat, WhiteFlat;    // stone picture composited over the board's key colour
+  QImage BlackCell, WhiteCell;    // flat stone scaled to the cell; drawn as is on the plain board
+  QImage BlackMask, WhiteMask;    // one bit a pixel: 1 where the scaled pixel is KeyColor
+  QImage BlackImage, WhiteImage;  // scaled stone, black where the mask is 1
+  QImage BoardBack, BlackStone, WhiteStone;  // the pictures as loaded
+  bool GuessMode = false;
+  bool ShowNumber = true;
+  bool PartBoard = true;
+  bool ImageBoard = true;
+  QColor BackColor{255, 255, 255};
+  QColor KeyColor;
+  bool RemindMove = true;
+  bool RemindBranch = true;
+  double DevicePixelRatio = 1.0;
+
+private:
+  // Pictures and the stones prepared for the cell size.
+  void InitBoardBitmap();
+  void InitStoneBitmaps();
+  void UpdateBoardBrush();
+  void ScaleStones();
+  void FlattenStone(QImage& flat, const QImage& stone) const;
+  void StretchStone(QImage& cell, const QImage& flat) const;
+  void MaskStone(const QImage& cell, QImage& mask, QImage& image, int colourIndex);
+
+  // Drawing, in the order Redraw calls it.
+  void DrawGrid();
+  void DrawStar(int col, int row);
+  void DrawStones();
+  void DrawStone(int x, int y, std::uint8_t colour);
+  void DrawMoveNumber(int x, int y, std::int32_t number, std::uint8_t colour);
+  void DrawLastMove();
+  void DrawMarks();
+  void ClearPoint(int x, int y);
+  void DrawCenterText(int x, int y, const QString& text, QColor colour);
+  void DrawHintSquare(int x, int y, QColor colour);
+  void DrawNextMoveHints();
+  void DrawAnswerHints();
+  void DrawAnswerHint(TGoPos pos, QColor colour);
+  void PaintToCanvas();
+  void BeginDrawing();
+  void EndDrawing();
+
+  //Board pixels of a mouse position in image pixels, wrapped to 16 bits.
+  void ImageToBoard(double x, double y, std::uint16_t& bx, std::uint16_t& by) const;
+
+  QBrush FBoardBrush;  // tiled texture or solid BackColor, anchored at the bitmap's origin
+  TBoardFonts FFonts;
+  // Per stone colour (0 black, 1 white): the mask and image as 32-bit words, so drawing a stone
+  // is (board AND mask) XOR image straight on the bitmap's pixels.
+  std::vector<std::uint32_t> FStoneAnd[2];
+  std::vector<std::uint32_t> FStoneXor[2];
+  class QPainter* FPainter = nullptr;  // open during a redraw
+};

@@ -1,0 +1,2 @@
+#include "BoardTestUtil.h"
+#include <gtest/gtest.h>
