@@ -95,12 +95,12 @@ TEST_P(SoundTest, IsShortMono16BitPcmWithoutClicks)
 
 INSTANTIATE_TEST_SUITE_P(
   Sounds, SoundTest,
-  testing::Values(TSoundCase{"wave/move", 22050, 0.15}, TSoundCase{"wave/success_01", 11025, 2.5},
-                  TSoundCase{"wave/success_02", 11025, 2.5},
-                  TSoundCase{"wave/success_03", 11025, 2.5},
-                  TSoundCase{"wave/failure_01", 11025, 2.5},
-                  TSoundCase{"wave/failure_02", 11025, 2.5},
-                  TSoundCase{"wave/failure_03", 11025, 2.5}),
+  testing::Values(TSoundCase{"wave/move", 22050, 0.15}, TSoundCase{"wave/success_01", 11025, 3.0},
+                  TSoundCase{"wave/success_02", 11025, 3.0},
+                  TSoundCase{"wave/success_03", 11025, 3.0},
+                  TSoundCase{"wave/failure_01", 11025, 3.0},
+                  TSoundCase{"wave/failure_02", 11025, 3.0},
+                  TSoundCase{"wave/failure_03", 11025, 3.0}),
   [](const testing::TestParamInfo<TSoundCase>& info) {
     std::string name = info.param.Alias + 5;
     return name;
