@@ -14,24 +14,37 @@ const QColor kKeyColour(247, 181, 74);
 
 struct TWoodNoise {
   TPeriodicNoise Warp{3, 2, 11};
-  TPeriodicNoise Rings{11, 1, 12};
-  TPeriodicNoise Streaks{22, 2, 13};
-  TPeriodicNoise Fibres{kSize / 2, kSize / 16, 14};
+  TPeriodicNoise Jitter{9, 1, 12};
+  TPeriodicNoise Strength{9, 1, 15};
+  TPeriodicNoise FineJitter{23, 1, 16};
+  TPeriodicNoise Bands{3, 1, 13};
+  TPeriodicNoise Fibres{kSize / 2, kSize / 32, 14};
 };
 
-// Straight-grained light wood: growth lines run top to bottom and wander a little. Every term
+// One set of growth rings crossing the tile `count` times: each ring brightens slowly and
+// ends in a thin dark line, as the soft early wood of a year gives way to the hard late wood.
+double Rings(double g, int count, const TPeriodicNoise& jitter)
+{
+  const double phase = g * count + 0.7 * jitter.At(g * count, 0);
+  const double t = phase - std::floor(phase);
+  // The dark line fades out again over the last few per cent, so no edge is a hard step.
+  constexpr double kPeak = 0.93;
+  return t < kPeak ? std::pow(t / kPeak, 10.0) : (1 - t) / (1 - kPeak);
+}
+
+// Straight-grained light wood: rings run top to bottom and wander very little. Every term
 // repeats after 128 pixels in both directions, so the tile has no seam: the grain coordinate
-// advances by exactly 1 across the tile and the lines have a whole number of cycles in it.
+// advances by exactly 1 across the tile and each ring set has a whole number of cycles in it.
 double Brightness(const TWoodNoise& n, double x, double y)
 {
   const double u = x / kSize;
   const double v = y / kSize;
-  const double g = u + 0.02 * (n.Warp.At(u * 3, v * 2) - 0.5);
-  const double band = n.Rings.At(g * 11, 0);
-  const double line = std::pow(std::abs(std::sin(kPi * (g * 11 + 0.8 * band))), 14.0);
-  const double streak = n.Streaks.At(g * 22, v * 2) - 0.5;
-  const double fibre = n.Fibres.At(x / 2.0, y / 16.0) - 0.5;
-  return -0.45 * line * (0.3 + band) + 0.30 * streak + 0.10 * fibre;
+  const double g = u + 0.012 * (n.Warp.At(u * 3, v * 2) - 0.5);
+  const double coarse = Rings(g, 9, n.Jitter) * (0.4 + 0.8 * n.Strength.At(g * 9, 0));
+  const double fine = Rings(g + 0.37, 23, n.FineJitter);
+  const double band = n.Bands.At(g * 3, 0) - 0.5;
+  const double fibre = n.Fibres.At(x / 2.0, y / 32.0) - 0.5;
+  return -0.75 * coarse - 0.22 * fine + 0.45 * band + 0.10 * fibre;
 }
 
 } // namespace
@@ -45,9 +58,14 @@ QImage DrawBoardBack()
   const TWoodNoise noise;
   std::vector<double> value(kSize * kSize);
   double sum = 0;
+  // Four samples across each pixel smooth the thin ring lines.
   for (int y = 0; y < kSize; ++y)
-    for (int x = 0; x < kSize; ++x)
-      sum += value[y * kSize + x] = Brightness(noise, x + 0.5, y + 0.5);
+    for (int x = 0; x < kSize; ++x) {
+      double b = 0;
+      for (int k = 0; k < 4; ++k)
+        b += Brightness(noise, x + (k + 0.5) / 4, y + 0.5);
+      sum += value[y * kSize + x] = b / 4;
+    }
   const double mean = sum / (kSize * kSize);
 
   int origin = 0;

@@ -100,11 +100,11 @@ void AddMove(QPainter& p, int)
   QPainterPath b;
   b.moveTo(6, 14.2);
   b.quadTo(2, 14, 1.8, 10.5);
-  QPainterPath arrows = Stroke(a, 1.4);
-  arrows.addPath(Stroke(b, 1.4));
-  arrows.addPath(ArrowHead(QPointF(14.2, 7.8), 0, 1, 2.5));
-  arrows.addPath(ArrowHead(QPointF(1.8, 8.2), 0, -1, 2.5));
-  FillWithHalo(p, arrows.simplified(), Gradient(kNavLight, kNavDark, 1, 15), 0);
+  QPainterPath arrows = Stroke(a, 1.6);
+  arrows.addPath(Stroke(b, 1.6));
+  arrows.addPath(ArrowHead(QPointF(14.2, 8.2), 0, 1, 2.7));
+  arrows.addPath(ArrowHead(QPointF(1.8, 7.8), 0, -1, 2.7));
+  FillWithHalo(p, arrows.simplified(), kNavDark, 0);
 }
 
 void AddBlack(QPainter& p, int)
@@ -163,8 +163,8 @@ void AddTriangle(QPainter& p, int)
 {
   QPainterPath t;
   t.moveTo(8, 3);
-  t.lineTo(13.5, 13);
-  t.lineTo(2.5, 13);
+  t.lineTo(13.2, 12);
+  t.lineTo(2.8, 12);
   t.closeSubpath();
   p.setPen(ArtPen(kMark, 2));
   p.setBrush(Qt::NoBrush);

@@ -118,11 +118,11 @@ QImage DrawWhiteStone()
     const double stripe = std::pow(0.5 + 0.5 * std::sin(phase * 3.14159265358979), 4.0);
     const double diffuse = 0.80 + 0.20 * l.Diffuse;
     const double rim = RimShade(s.R, 0.80, 0.30);
-    const double spec = 90 * l.Specular;
+    const double gloss = 90 * l.Specular;
     const TRgb base{241, 239, 230};
     TRgb c;
     for (int i = 0; i < 3; ++i)
-      c[i] = (base[i] * diffuse - 4 * stripe) * rim + spec;
+      c[i] = (base[i] * diffuse - 4 * stripe) * rim + gloss;
     return c;
   });
 }
