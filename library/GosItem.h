@@ -1,0 +1,41 @@
+#pragma once
+
+// One library entry: a folder or a record. A plain linked record without methods; the library
+// (TTOQFile) creates, links and frees entries.
+
+#include "GoStream.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// Kind of an entry. Other kind bytes can come from a file; such an entry has neither children
+// nor text.
+inline constexpr std::uint8_t kGosFolder = 0;
+inline constexpr std::uint8_t kGosRecord = 1;
+
+// GosType of a record.
+inline constexpr std::uint8_t kGosGame = 0;     // 打谱类, replayed
+inline constexpr std::uint8_t kGosProblem = 1;  // 答题类, answered
+
+// Result of a record.
+inline constexpr std::uint8_t kResultNone = 0;
+inline constexpr std::uint8_t kResultRight = 1;  // 答对
+inline constexpr std::uint8_t kResultWrong = 2;  // 答错
+
+inline constexpr std::size_t kMaxGosName = 255;
+
+struct TGosItem {
+  TGosItem* Parent = nullptr;  // the folder holding the entry; nil at the top level
+  TGosItem* Prev = nullptr;    // previous sibling; nil for the first
+  TGosItem* Next = nullptr;    // next sibling; nil for the last
+  std::string Name;            // at most 255 bytes, GBK, never converted
+  std::string VoiceName;       // voice file in the Sound folder; the container has no field for it
+  std::uint8_t Result = kResultNone;
+  std::uint8_t GosType = kGosProblem;
+  std::uint8_t Reserved = 0;  // second per-record byte of the container, kept as read
+  std::uint8_t Kind = kGosFolder;
+  // The specification's one slot, as two fields of which at most one is ever set:
+  TGosItem* FirstChild = nullptr;           // folders: the first child, nil when empty
+  std::unique_ptr<TMemoryStream> SgfStream;  // records: the SGF text, byte for byte as stored
+};

@@ -1,0 +1,3 @@
+#include "SysLibrary.h"
+
+constinit TTOQFile SysLibrary;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "TOQFile.h"
+
+#include <string>
+
+//Check the links and slots of every entry; an empty answer means sound, otherwise the first
+//fault found. Used by the tests and the fuzzer.
+std::string CheckLibraryTree(const TTOQFile& library);
+
+//Every entry, one line each in tree order, with every field (results and voice names included),
+//so that two libraries can be compared as text. Used by the tests and the fuzzer.
+std::string DumpLibrary(const TTOQFile& library);
