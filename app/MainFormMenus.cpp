@@ -2,6 +2,7 @@
 #include "MainForm.h"
 
 #include "AboutForm.h"
+#include "BoardImage.h"
 #include "InfoForm.h"
 #include "InputForm.h"
 #include "MessageBox.h"

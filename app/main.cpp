@@ -1,6 +1,6 @@
 // Tovik: a Go problem trainer.
 #include "MainForm.h"
-#include "SysLibrary.h"
+#include "MessageBox.h"
 
 #include <QApplication>
 #include <QFont>
@@ -14,6 +14,13 @@ int main(int argc, char** argv) {
   int result = 0;
   {
     TMainForm form;
+    // Library files named on the command line open as the open command opens them.
+    for (const QString& path : QApplication::arguments().mid(1)) {
+      QString error;
+      if (!form.Browser->OpenLibraryFile(path, error))
+        ShowMessage(&form, {path + QStringLiteral(": ") + error, QStringLiteral("Tovik"), QMessageBox::Warning,
+                            QMessageBox::Ok});
+    }
     form.show();
     result = QApplication::exec();
   }
