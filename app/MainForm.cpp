@@ -52,7 +52,8 @@ QString TMainForm::DefaultSettingsPath() {
   return QDir(folder).filePath(name);
 }
 
-TMainForm::TMainForm(const QString& settingsPath) : FSettingsPath(settingsPath) {
+TMainForm::TMainForm(const QString& settingsPath, bool loadBuiltIn)
+    : FSettingsPath(settingsPath), FLoadBuiltIn(loadBuiltIn) {
   if (FSettingsPath.isEmpty())
     FSettingsPath = DefaultSettingsPath();
   TovikInitResources();

@@ -33,8 +33,9 @@ class TInputForm;
 
 class TMainForm : public QMainWindow {
 public:
-  //Builds the window as FormCreate does; settingsPath overrides where the settings file lives.
-  explicit TMainForm(const QString& settingsPath = QString());
+  //Builds the window as FormCreate does; settingsPath overrides where the settings file lives,
+  //and loadBuiltIn false keeps whatever SysLibrary holds instead of the built-in library.
+  explicit TMainForm(const QString& settingsPath = QString(), bool loadBuiltIn = true);
   ~TMainForm() override;
 
   //Where the settings file lives: beside the program, or in the user's configuration folder
@@ -138,5 +139,6 @@ private:
   QAction* AddToolButton(const char* name, const QString& hint, bool checkable);
 
   QString FSettingsPath;
+  bool FLoadBuiltIn = true;
   bool FDestroyed = false;
 };

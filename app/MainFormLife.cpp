@@ -70,6 +70,8 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::LoadBuiltInLibrary() {
+  if (!FLoadBuiltIn)
+    return;
   QFile file(ResourcePath(u"TOQFILE", u"sysfile"));
   if (!file.open(QIODevice::ReadOnly))
     return;  // a build without the packed library starts with an empty one
