@@ -52,8 +52,8 @@ QString TMainForm::DefaultSettingsPath() {
   return QDir(folder).filePath(name);
 }
 
-TMainForm::TMainForm(const QString& settingsPath, bool loadBuiltIn)
-    : FSettingsPath(settingsPath), FLoadBuiltIn(loadBuiltIn) {
+TMainForm::TMainForm(const QString& settingsPath, bool loadBuiltIn, const QStringList& libraryFiles)
+    : FSettingsPath(settingsPath), FLoadBuiltIn(loadBuiltIn), FLibraryFiles(libraryFiles) {
   if (FSettingsPath.isEmpty())
     FSettingsPath = DefaultSettingsPath();
   TovikInitResources();

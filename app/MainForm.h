@@ -34,8 +34,10 @@ class TInputForm;
 class TMainForm : public QMainWindow {
 public:
   //Builds the window as FormCreate does; settingsPath overrides where the settings file lives,
-  //and loadBuiltIn false keeps whatever SysLibrary holds instead of the built-in library.
-  explicit TMainForm(const QString& settingsPath = QString(), bool loadBuiltIn = true);
+  //loadBuiltIn false keeps whatever SysLibrary holds instead of the built-in library, and the
+  //library files open as the open command opens them, before the settings are applied.
+  explicit TMainForm(const QString& settingsPath = QString(), bool loadBuiltIn = true,
+                     const QStringList& libraryFiles = {});
   ~TMainForm() override;
 
   //Where the settings file lives: beside the program, or in the user's configuration folder
@@ -136,9 +138,11 @@ private:
   void BuildMenus();
   void LoadBuiltInLibrary();
   void RegisterCursors();
+  void OpenLibraryFiles();
   QAction* AddToolButton(const char* name, const QString& hint, bool checkable);
 
   QString FSettingsPath;
   bool FLoadBuiltIn = true;
+  QStringList FLibraryFiles;
   bool FDestroyed = false;
 };

@@ -3,6 +3,7 @@
 
 #include "AppCursors.h"
 #include "BoardImage.h"
+#include "MessageBox.h"
 #include "ResourceName.h"
 #include "ResourcePicture.h"
 #include "SysLibrary.h"
@@ -59,6 +60,7 @@ void TMainForm::FormCreate() {
   TreeView->setUpdatesEnabled(true);
   TreeView->setCurrentItem(Browser->UserRoot);
   Browser->UserRoot->setExpanded(true);
+  OpenLibraryFiles();
   IniFile = std::make_unique<TIniFile>(FSettingsPath.toStdString());
   if (IniFile->Existed()) {
     LoadSettings();
@@ -78,6 +80,15 @@ void TMainForm::LoadBuiltInLibrary() {
   const QByteArray bytes = file.readAll();
   TMemoryStream stream(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   SysLibrary.LoadFromStream(stream);
+}
+
+void TMainForm::OpenLibraryFiles() {
+  for (const QString& path : FLibraryFiles) {
+    QString error;
+    if (!Browser->OpenLibraryFile(path, error))
+      ShowMessage(this, {path + QStringLiteral(": ") + error, QStringLiteral("Tovik"), QMessageBox::Warning,
+                         QMessageBox::Ok});
+  }
 }
 
 void TMainForm::RegisterCursors() {

@@ -1,6 +1,5 @@
 // Tovik: a Go problem trainer.
 #include "MainForm.h"
-#include "MessageBox.h"
 
 #include <QApplication>
 #include <QFont>
@@ -13,14 +12,8 @@ int main(int argc, char** argv) {
   QApplication::setFont(font);
   int result = 0;
   {
-    TMainForm form;
     // Library files named on the command line open as the open command opens them.
-    for (const QString& path : QApplication::arguments().mid(1)) {
-      QString error;
-      if (!form.Browser->OpenLibraryFile(path, error))
-        ShowMessage(&form, {path + QStringLiteral(": ") + error, QStringLiteral("Tovik"), QMessageBox::Warning,
-                            QMessageBox::Ok});
-    }
+    TMainForm form(QString(), true, QApplication::arguments().mid(1));
     form.show();
     result = QApplication::exec();
   }
