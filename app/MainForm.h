@@ -1,0 +1,148 @@
+#pragma once
+
+// The main window: builds every control, menu and tool-bar button, wires them to the library
+// page and the practice logic, and keeps the settings file.
+
+#include "GoBoard.h"
+#include "IniFile.h"
+#include "LibraryBrowser.h"
+#include "Practice.h"
+#include "PracticeControls.h"
+
+#include <QImage>
+#include <QMainWindow>
+
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QFontDialog;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QSplitter;
+class QStackedWidget;
+class QStatusBar;
+class QToolBar;
+class QTreeWidget;
+class TAboutForm;
+class TInfoForm;
+class TInputForm;
+
+class TMainForm : public QMainWindow {
+public:
+  //Builds the window as FormCreate does; settingsPath overrides where the settings file lives,
+  //loadBuiltIn false keeps whatever SysLibrary holds instead of the built-in library, and the
+  //library files open as the open command opens them, before the settings are applied.
+  explicit TMainForm(const QString& settingsPath = QString(), bool loadBuiltIn = true,
+                     const QStringList& libraryFiles = {});
+  ~TMainForm() override;
+
+  //Where the settings file lives: beside the program, or in the user's configuration folder
+  //when the program's folder cannot be written.
+  static QString DefaultSettingsPath();
+
+  // ---- Settings ----
+  void LoadSettings();
+  void SaveSettings();
+
+  // ---- Handlers of the window and its menus ----
+  void FormCreate();
+  bool FormClose();
+  void FormDestroy();
+  void Panel3Resize();
+  void File_ExitClick();
+  void View_ShowImageClick();
+  void View_TitleGosClick();
+  void View_ShowDirClick();
+  void View_ShowToolBarClick();
+  void View_ShowStatusBarClick();
+  void Setup_NextMoveClick();
+  void Setup_AllBoardClick();
+  void Setup_BranchMNClick();
+  void Menu_EditClick();
+  void Edit_GosInfoClick();
+  void Edit_LabelCharClick();
+  void Setup_FontClick();
+  void Help_AboutClick();
+  void TB_OpenClick();
+  //The one-line input dialog: true when the user confirmed a new, non-empty text.
+  bool InputText(const QString& prompt, QString& value);
+
+  // ---- Controls ----
+  QToolBar* CoolBar = nullptr;  // hosts the tool bar; hiding it hides the tool bar
+  QToolBar* ToolBar = nullptr;
+  QStatusBar* StatusBar = nullptr;
+  TFolderTree* TreeView = nullptr;
+  QSplitter* Splitter = nullptr;
+  QTreeWidget* ListView = nullptr;
+  QStackedWidget* Pages = nullptr;
+  QWidget* Panel = nullptr;
+  QFrame* Panel1 = nullptr;
+  QLabel* TitlePanel = nullptr;
+  TBoardImage* Image = nullptr;
+  QSplitter* Splitter1 = nullptr;
+  QWidget* Panel2 = nullptr;
+  QPlainTextEdit* Memo = nullptr;
+  QSplitter* Splitter2 = nullptr;
+  QFrame* Panel3 = nullptr;
+
+  QAction* TB_Open = nullptr;
+  QAction* File_Open = nullptr;
+  QAction* File_Exit = nullptr;
+  QMenu* Menu_Edit = nullptr;
+  QAction* Edit_GosInfo = nullptr;
+  QAction* Edit_LabelChar = nullptr;
+  QAction* Edit_ClearResult = nullptr;
+  QAction* View_ShowImage = nullptr;
+  QAction* View_TitleGos = nullptr;
+  QAction* View_ShowDir = nullptr;
+  QAction* View_ShowToolBar = nullptr;
+  QAction* View_ShowStatusBar = nullptr;
+  QAction* Setup_Font = nullptr;
+  QAction* Setup_NextMove = nullptr;
+  QAction* Setup_AllBoard = nullptr;
+  QAction* Setup_BranchMN = nullptr;
+  QAction* Setup_AutoAnswer = nullptr;
+  QAction* Setup_SoundRemind = nullptr;
+  QAction* Setup_SoundResult = nullptr;
+  QAction* Setup_GoodToNext = nullptr;
+  QAction* Help_About = nullptr;
+
+  TPracticeControls Controls;  // the same controls, as the practice logic sees them
+
+  // ---- Window state ----
+  std::unique_ptr<TGoBoard> GoBoard;
+  std::unique_ptr<TIniFile> IniFile;
+  std::unique_ptr<TPractice> Practice;
+  std::unique_ptr<TLibraryBrowser> Browser;
+  QImage SuccessPicture;
+  QImage FailurePicture;
+  bool FormReady = false;
+
+  TInfoForm* InfoForm = nullptr;
+  TInputForm* InputForm = nullptr;
+  TAboutForm* AboutForm = nullptr;
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void BuildControls();
+  void BuildBoardPage();
+  void BuildToolBar();
+  void BuildMenus();
+  void LoadBuiltInLibrary();
+  void RegisterCursors();
+  void OpenLibraryFiles();
+  QAction* AddToolButton(const char* name, const QString& hint, bool checkable);
+
+  QString FSettingsPath;
+  bool FLoadBuiltIn = true;
+  QStringList FLibraryFiles;
+  bool FDestroyed = false;
+};

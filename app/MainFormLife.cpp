@@ -1,0 +1,261 @@
+// Start-up, settings, resizing and shut-down of the main window.
+#include "MainForm.h"
+
+#include "AppCursors.h"
+#include "BoardImage.h"
+#include "MessageBox.h"
+#include "ResourceName.h"
+#include "ResourcePicture.h"
+#include "SysLibrary.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTextStream>
+#include <QToolBar>
+
+namespace {
+
+constexpr int kDesignWidth = 1007;
+constexpr int kDesignHeight = 645;
+
+// A settings value outside sensible bounds gives the designed value instead.
+int Bounded(int value, int low, int high, int designed) {
+  return value >= low && value <= high ? value : designed;
+}
+
+// Colours are stored with blue in the high byte, as the settings file has always done.
+int StoredColour(const QColor& c) {
+  return c.red() | (c.green() << 8) | (c.blue() << 16);
+}
+
+QColor ColourOf(int stored) {
+  return QColor(stored & 0xFF, (stored >> 8) & 0xFF, (stored >> 16) & 0xFF);
+}
+
+}  // namespace
+
+void TMainForm::FormCreate() {
+  GoBoard = std::make_unique<TGoBoard>(&Image->Canvas, 19);
+  LoadResPng(SuccessPicture, u"Success_png");
+  LoadResPng(FailurePicture, u"Failure_png");
+  Practice = std::make_unique<TPractice>(Controls, *GoBoard, this);
+  Browser = std::make_unique<TLibraryBrowser>(TreeView, ListView, *Practice);
+  Practice->SetBrowser(Browser.get());
+  FormReady = true;
+  Practice->CurrentGos = nullptr;
+  Browser->AddRoots();
+  LoadBuiltInLibrary();
+  TreeView->setUpdatesEnabled(false);
+  Browser->AddDirNodes(Browser->UserRoot, SysLibrary.First);
+  TreeView->setUpdatesEnabled(true);
+  TreeView->setCurrentItem(Browser->UserRoot);
+  Browser->UserRoot->setExpanded(true);
+  OpenLibraryFiles();
+  IniFile = std::make_unique<TIniFile>(FSettingsPath.toStdString());
+  if (IniFile->Existed()) {
+    LoadSettings();
+  } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    resize(kDesignWidth, kDesignHeight);
+    move(screen->availableGeometry().center() - rect().center());
+  }
+  RegisterCursors();
+}
+
+void TMainForm::LoadBuiltInLibrary() {
+  if (!FLoadBuiltIn)
+    return;
+  QFile file(ResourcePath(u"TOQFILE", u"sysfile"));
+  if (!file.open(QIODevice::ReadOnly))
+    return;  // a build without the packed library starts with an empty one
+  const QByteArray bytes = file.readAll();
+  TMemoryStream stream(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  SysLibrary.LoadFromStream(stream);
+}
+
+void TMainForm::OpenLibraryFiles() {
+  for (const QString& path : FLibraryFiles) {
+    QString error;
+    if (!Browser->OpenLibraryFile(path, error))
+      ShowMessage(this, {path + QStringLiteral(": ") + error, QStringLiteral("Tovik"), QMessageBox::Warning,
+                         QMessageBox::Ok});
+  }
+}
+
+void TMainForm::RegisterCursors() {
+  // Hot spots come with the cursor pictures, one "name x y" line each.
+  QHash<QString, QPoint> hotSpots;
+  QFile spots(ResourcePath(u"cursor", u"hotspots"));
+  if (spots.open(QIODevice::ReadOnly)) {
+    QTextStream in(&spots);
+    while (!in.atEnd()) {
+      const QStringList parts = in.readLine().split(u' ', Qt::SkipEmptyParts);
+      if (parts.size() == 3)
+        hotSpots.insert(parts[0].toLower(), QPoint(parts[1].toInt(), parts[2].toInt()));
+    }
+  }
+  const char* names[] = {"cur_black", "cur_white", "cur_empty", "cur_label", "cur_mark",
+                         "cur_circle", "cur_square", "cur_triangle", "cur_stop"};
+  for (int i = 0; i < 9; ++i) {
+    const QString name = QString::fromLatin1(names[i]);
+    QPixmap picture(ResourcePath(u"cursor", name));
+    const QPoint spot = hotSpots.value(name, QPoint(picture.width() / 2, picture.height() / 2));
+    RegisterAppCursor(i + 1, picture.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(picture, spot.x(), spot.y()));
+  }
+}
+
+void TMainForm::LoadSettings() {
+  const TIniFile& ini = *IniFile;
+  const QRect frame(ini.ReadInteger("MainForm", "Left", 0), ini.ReadInteger("MainForm", "Top", 0),
+                    Bounded(ini.ReadInteger("MainForm", "Width", 0), 320, 16384, kDesignWidth),
+                    Bounded(ini.ReadInteger("MainForm", "Height", 0), 240, 16384, kDesignHeight));
+  resize(frame.size());
+  move(frame.topLeft());
+  // A window placed off every screen (a monitor that is gone) comes back to the middle.
+  bool seen = false;
+  for (const QScreen* screen : QGuiApplication::screens())
+    seen = seen || screen->availableGeometry().intersects(QRect(frame.topLeft(), QSize(100, 50)));
+  if (!seen)
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+      move(screen->availableGeometry().center() - rect().center());
+  const int memoWidth = Bounded(ini.ReadInteger("MainForm", "MemoWidth", 0), 120, 4000, 236);
+  const int memoHeight = Bounded(ini.ReadInteger("MainForm", "MemoHeight", 0), 40, 4000, 200);
+  const int dirList = Bounded(ini.ReadInteger("MainForm", "DirList", 0), 60, 4000, 220);
+  Splitter1->setSizes({std::max(100, width() - dirList - memoWidth), memoWidth});
+  Splitter2->setSizes({memoHeight, std::max(100, height() - memoHeight)});
+  Splitter->setSizes({dirList, std::max(100, width() - dirList)});
+  if (ini.ReadBool("MainForm", "WndMax", false))
+    setWindowState(windowState() | Qt::WindowMaximized);
+
+  QFont font = Memo->font();
+  const std::string name = ini.ReadString("Font", "Name", "");
+  if (!name.empty())
+    font.setFamily(QString::fromStdString(name));
+  font.setPointSize(Bounded(ini.ReadInteger("Font", "Size", 0), 4, 200, 22));
+  Memo->setFont(font);
+  QPalette palette = Memo->palette();
+  palette.setColor(QPalette::Text, ColourOf(ini.ReadInteger("Font", "Color", 0)));
+  Memo->setPalette(palette);
+
+  Controls.TB_ShowNumber->setChecked(ini.ReadBool("GosValue", "ShowNumber", false));
+  GoBoard->ShowNumber = Controls.TB_ShowNumber->isChecked();
+  GoBoard->SetImageBoard(ini.ReadBool("GosValue", "ImageBoard", false));
+  View_ShowImage->setChecked(GoBoard->ImageBoard);
+  View_TitleGos->setChecked(ini.ReadBool("GosValue", "ShowGosTitle", false));
+  TitlePanel->setVisible(View_TitleGos->isChecked());
+
+  Setup_NextMove->setChecked(ini.ReadBool("Setup", "RemindNextMove", false));
+  GoBoard->SetRemindNextMove(Setup_NextMove->isChecked());
+  Setup_AllBoard->setChecked(ini.ReadBool("Setup", "TotalBoard", false));
+  Setup_BranchMN->setChecked(ini.ReadBool("Setup", "BranchResutNumber", false));
+  Setup_AutoAnswer->setChecked(ini.ReadBool("Setup", "AutoAnswer", false));
+  Setup_SoundRemind->setChecked(ini.ReadBool("Setup", "SoundRemind", false));
+  Setup_SoundResult->setChecked(ini.ReadBool("Setup", "SoundResult", false));
+  Setup_GoodToNext->setChecked(ini.ReadBool("Setup", "GoodToNext", false));
+
+  const int d = ini.ReadInteger("GosValue", "DirPos", -1);
+  const bool inRange = d >= 0 && d < Browser->NodeCount();
+  QTreeWidgetItem* node = inRange ? Browser->NodeAt(d) : Browser->UserRoot;
+  TreeView->setCurrentItem(node);
+  node->setExpanded(true);
+  if (!inRange)
+    return;
+  const int g = ini.ReadInteger("GosValue", "GosPos", -1);
+  if (g >= 0 && g < Browser->RowCount()) {
+    Browser->SelectRow(g);
+    if (ini.ReadBool("View", "ShowBoard", false))
+      Browser->ListViewDblClick();
+  }
+}
+
+void TMainForm::SaveSettings() {
+  TIniFile& ini = *IniFile;
+  const bool maximised = isMaximized();
+  ini.WriteBool("MainForm", "WndMax", maximised);
+  if (!maximised) {
+    ini.WriteInteger("MainForm", "Left", x());
+    ini.WriteInteger("MainForm", "Top", y());
+    ini.WriteInteger("MainForm", "Width", width());
+    ini.WriteInteger("MainForm", "Height", height());
+  }
+  ini.WriteInteger("MainForm", "MemoWidth", Panel2->width());
+  ini.WriteInteger("MainForm", "MemoHeight", Memo->height());
+  ini.WriteInteger("MainForm", "DirList", TreeView->width());
+  ini.WriteBool("View", "ShowBoard", Practice->BoardPageShown());
+  ini.WriteString("Font", "Name", Memo->font().family().toStdString());
+  ini.WriteInteger("Font", "Size", Memo->font().pointSize());
+  ini.WriteInteger("Font", "Color", StoredColour(Memo->palette().color(QPalette::Text)));
+  ini.WriteBool("GosValue", "ShowNumber", Controls.TB_ShowNumber->isChecked());
+  ini.WriteBool("GosValue", "ImageBoard", GoBoard->ImageBoard);
+  ini.WriteBool("GosValue", "ShowGosTitle", View_TitleGos->isChecked());
+  ini.WriteInteger("GosValue", "DirPos", Browser->NodePosition(TreeView->currentItem()));
+  const bool wrongRoot = TreeView->currentItem() == Browser->WrongRoot;
+  ini.WriteInteger("GosValue", "GosPos", wrongRoot ? -1 : Browser->SelectedRow());
+  ini.WriteBool("Setup", "RemindNextMove", Setup_NextMove->isChecked());
+  ini.WriteBool("Setup", "TotalBoard", Setup_AllBoard->isChecked());
+  ini.WriteBool("Setup", "BranchResutNumber", Setup_BranchMN->isChecked());
+  ini.WriteBool("Setup", "AutoAnswer", Setup_AutoAnswer->isChecked());
+  ini.WriteBool("Setup", "SoundRemind", Setup_SoundRemind->isChecked());
+  ini.WriteBool("Setup", "SoundResult", Setup_SoundResult->isChecked());
+  ini.WriteBool("Setup", "GoodToNext", Setup_GoodToNext->isChecked());
+  ini.UpdateFile();
+}
+
+bool TMainForm::FormClose() {
+  return Practice->ConfirmStopTest() != QMessageBox::No;
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  if (FormClose())
+    event->accept();
+  else
+    event->ignore();
+}
+
+void TMainForm::FormDestroy() {
+  if (FDestroyed)
+    return;
+  FDestroyed = true;
+  SaveSettings();
+  FormReady = false;
+  if (GoBoard->Kernel->Study)
+    GoBoard->Kernel->SetStudy(false);
+  SuccessPicture = QImage();
+  FailurePicture = QImage();
+  Browser.reset();
+  Practice.reset();  // closes a voice left open
+  GoBoard.reset();
+  IniFile.reset();
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (FormReady && Practice->BoardPageShown())
+    Practice->LayoutBoard();
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Panel3 && event->type() == QEvent::Resize)
+    Panel3Resize();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::Panel3Resize() {
+  const int h = Panel3->height();
+  const int w = Panel2->width();
+  const int top = h <= 335 ? 25 : (h - 285) / 2;
+  const int left = (w - 159) / 2;
+  QPushButton* order[] = {Controls.SB_PrevGos, Controls.SB_NextGos, Controls.SB_Back,
+                          Controls.SB_Remind, Controls.SB_Renew, Controls.SB_Study};
+  for (int i = 0; i < 6; ++i)
+    order[i]->move(left, top + 50 * i);
+}

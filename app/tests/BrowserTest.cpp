@@ -1,0 +1,113 @@
+// The library page: folder tree, record list, results and opening library files.
+#include "TOQWriter.h"
+#include "WindowFixture.h"
+
+#include <QFile>
+#include <QStackedWidget>
+
+TEST_F(WindowTest, FolderListsItsRecordsWithTypeAndResult) {
+  Form->TreeView->setCurrentItem(Folder(QStringLiteral("吃子练习")));
+  ASSERT_EQ(Form->ListView->topLevelItemCount(), 3);
+  const QTreeWidgetItem* first = Form->ListView->topLevelItem(0);
+  EXPECT_EQ(first->text(0), QStringLiteral("第1题"));
+  EXPECT_EQ(first->text(1), QStringLiteral("答题类"));
+  EXPECT_EQ(first->text(2), QString());
+  Form->TreeView->setCurrentItem(Folder(QStringLiteral("棋谱")));
+  ASSERT_EQ(Form->ListView->topLevelItemCount(), 2);
+  EXPECT_EQ(Form->ListView->topLevelItem(0)->text(1), QStringLiteral("打谱类"));
+  EXPECT_EQ(Form->ListView->headerItem()->text(2), QStringLiteral("答题记录"));
+  EXPECT_EQ(Form->ListView->columnWidth(0), 300);
+}
+
+TEST_F(WindowTest, WrongAnswersAreGatheredAndCleared) {
+  Form->TreeView->setCurrentItem(Form->Browser->WrongRoot);
+  EXPECT_EQ(Form->ListView->topLevelItemCount(), 0);
+  Form->TreeView->setCurrentItem(Folder(QStringLiteral("吃子练习")));
+  SysLibrary.SetResult(Form->Browser->RowItem(0), kResultWrong);
+  SysLibrary.SetResult(Form->Browser->RowItem(2), kResultWrong);
+  SysLibrary.SetResult(Form->Browser->RowItem(1), kResultRight);
+  Form->TreeView->setCurrentItem(Form->Browser->WrongRoot);
+  ASSERT_EQ(Form->ListView->topLevelItemCount(), 2);
+  EXPECT_EQ(Form->ListView->topLevelItem(1)->text(0), QStringLiteral("第3题"));
+  EXPECT_EQ(Form->ListView->topLevelItem(1)->text(2), QStringLiteral("答错"));
+
+  Form->Browser->Edit_ClearResultClick();
+  EXPECT_EQ(Form->ListView->topLevelItemCount(), 0);
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Messages[0].Text, QStringLiteral("整个棋库清理完毕, 共清除3个记录！"));
+  EXPECT_EQ(Messages[0].Caption, QStringLiteral("Tovik"));
+
+  // In a folder the rows stay and only their result cells are blanked; 0 is reported too.
+  Form->TreeView->setCurrentItem(Folder(QStringLiteral("吃子练习")));
+  SysLibrary.SetResult(Form->Browser->RowItem(0), kResultRight);
+  Form->Browser->ShowRowResult(0, kResultRight);
+  Form->Browser->Edit_ClearResultClick();
+  EXPECT_EQ(Form->ListView->topLevelItemCount(), 3);
+  EXPECT_EQ(Form->ListView->topLevelItem(0)->text(2), QString());
+  Form->Browser->Edit_ClearResultClick();
+  EXPECT_EQ(Messages.back().Text, QStringLiteral("整个棋库清理完毕, 共清除0个记录！"));
+}
+
+TEST_F(WindowTest, DoubleClickWithoutASelectedRowDoesNothing) {
+  Form->TreeView->setCurrentItem(Folder(QStringLiteral("吃子练习")));
+  Form->ListView->clearSelection();
+  Form->Browser->ListViewDblClick();
+  EXPECT_FALSE(Form->Practice->BoardPageShown());
+}
+
+TEST_F(WindowTest, ChoosingAnotherFolderDuringATestRoundAsks) {
+  OpenRecord(QStringLiteral("吃子练习"), 0);
+  Form->Controls.TB_TestAnswer->setChecked(true);
+  Answer = QMessageBox::No;
+  EXPECT_FALSE(Form->Browser->TreeViewChanging());
+  EXPECT_TRUE(Form->Practice->BoardPageShown());
+  EXPECT_TRUE(Form->Controls.TB_TestAnswer->isChecked());
+  Answer = QMessageBox::Yes;
+  EXPECT_TRUE(Form->Browser->TreeViewChanging());
+  EXPECT_FALSE(Form->Controls.TB_TestAnswer->isChecked());
+}
+
+TEST_F(WindowTest, ClickingTheSelectedFolderReturnsToTheList) {
+  OpenRecord(QStringLiteral("吃子练习"), 0);
+  Form->Browser->TreeViewMouseDown(Qt::RightButton, Folder(QStringLiteral("吃子练习")));
+  EXPECT_TRUE(Form->Practice->BoardPageShown());  // a right press changes nothing
+  Form->Browser->TreeViewMouseDown(Qt::LeftButton, Folder(QStringLiteral("吃子练习")));
+  EXPECT_FALSE(Form->Practice->BoardPageShown());
+  EXPECT_EQ(Form->ListView->topLevelItemCount(), 3);
+}
+
+TEST_F(WindowTest, OpeningALibraryFileAddsARoot) {
+  TTOQFile extra;
+  TGosItem* folder = extra.AddItem(nullptr, kGosFolder, Gbk(QStringLiteral("我的题")));
+  TGosItem* record = extra.AddItem(folder, kGosRecord, Gbk(QStringLiteral("一")));
+  record->SgfStream = std::make_unique<TMemoryStream>("(;SZ[19]AB[aa];W[ba])");
+  const QString good = FDir.filePath(QStringLiteral("mine.toq"));
+  QFile file(good);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  const std::string bytes = WriteTOQ(extra);
+  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  file.close();
+
+  QString error;
+  ASSERT_TRUE(Form->Browser->OpenLibraryFile(good, error));
+  QTreeWidgetItem* root = Folder(QStringLiteral("mine"));
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->parent(), nullptr);
+  Form->TreeView->setCurrentItem(Folder(QStringLiteral("我的题")));
+  ASSERT_EQ(Form->ListView->topLevelItemCount(), 1);
+  Form->Browser->SelectRow(0);
+  Form->Browser->ListViewDblClick();
+  EXPECT_TRUE(Form->Practice->BoardPageShown());
+  EXPECT_EQ(Form->GoBoard->Kernel->ToPlay, kWhite);
+
+  // A damaged file changes nothing and says why.
+  const QString bad = FDir.filePath(QStringLiteral("bad.toq"));
+  QFile badFile(bad);
+  ASSERT_TRUE(badFile.open(QIODevice::WriteOnly));
+  badFile.write(bytes.data(), static_cast<qint64>(bytes.size() / 2));
+  badFile.close();
+  const int nodes = Form->Browser->NodeCount();
+  EXPECT_FALSE(Form->Browser->OpenLibraryFile(bad, error));
+  EXPECT_EQ(error, QStringLiteral("File format error"));
+  EXPECT_EQ(Form->Browser->NodeCount(), nodes);
+}

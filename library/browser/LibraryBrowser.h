@@ -1,0 +1,87 @@
+#pragma once
+
+// The library page of the main window: the folder tree with its two roots (and one root per
+// library file the user opens) and the record list of the selected folder, with results.
+
+#include "FolderTree.h"
+#include "TOQFile.h"
+
+#include <QString>
+#include <QTreeWidget>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// What the browser needs from the rest of the window.
+class IBrowserHost {
+public:
+  virtual ~IBrowserHost() = default;
+  virtual bool BoardPageShown() const = 0;
+  virtual void ShowBoardPage(bool visible) = 0;
+  //0 when nothing was asked, else the button pressed (QMessageBox::Yes or No).
+  virtual int ConfirmStopTest() = 0;
+  virtual bool TestAnswerDown() const = 0;
+  //Open the record in list row index of count rows.
+  virtual void OpenListRow(int count, int index) = 0;
+};
+
+//Library names and texts are GBK bytes; this is how the window shows them.
+QString GbkText(std::string_view bytes);
+
+class TLibraryBrowser {
+public:
+  //Works on the given controls (not owned) and the program-wide library.
+  TLibraryBrowser(TFolderTree* treeView, QTreeWidget* listView, IBrowserHost& host);
+
+  //Add the two roots; fill UserRoot from SysLibrary.
+  void AddRoots();
+  //Add a node under parent for every folder from first on, to any depth.
+  void AddDirNodes(QTreeWidgetItem* parent, TGosItem* first);
+  //Add the rows of node's records (does not clear the list).
+  void FillGosList(QTreeWidgetItem* node);
+  void ListWrongRecords();
+  void AddWrongRecords(TGosItem* first);
+
+  //Load a library file and show its folders under a new root named after the file. False,
+  //with nothing changed, when the file cannot be read or is no library.
+  bool OpenLibraryFile(const QString& path, QString& error);
+
+  // Event handlers.
+  bool TreeViewChanging();
+  void TreeViewChange(QTreeWidgetItem* node);
+  void TreeViewMouseDown(Qt::MouseButton button, QTreeWidgetItem* node);
+  void ListViewDblClick();
+  void Edit_ClearResultClick();
+
+  //The entry of a list row, or nil.
+  TGosItem* RowItem(int row) const;
+  int RowCount() const;
+  int SelectedRow() const;
+  void SelectRow(int row);
+  //Write a record's result into its row's cell.
+  void ShowRowResult(int row, std::uint8_t result);
+  //Tree nodes counted from the top, roots included; the node at a position or nil.
+  int NodeCount() const;
+  int NodePosition(QTreeWidgetItem* node) const;
+  QTreeWidgetItem* NodeAt(int position) const;
+
+  TFolderTree* TreeView;
+  QTreeWidget* ListView;
+  QTreeWidgetItem* WrongRoot = nullptr;
+  QTreeWidgetItem* UserRoot = nullptr;
+  QTreeWidgetItem* ClickedNode = nullptr;
+
+private:
+  void AddRow(TGosItem* item);
+  void RebuildList(QTreeWidgetItem* node);
+  TTOQFile* LibraryOf(QTreeWidgetItem* root) const;
+
+  IBrowserHost& FHost;
+  // Library files the user opened, with their roots in the tree.
+  struct TOpenedLibrary {
+    std::unique_ptr<TTOQFile> Library;
+    QTreeWidgetItem* Root = nullptr;
+  };
+  std::vector<TOpenedLibrary> FOpened;
+};

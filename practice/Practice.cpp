@@ -1,0 +1,304 @@
+#include "Practice.h"
+
+#include "BoardImage.h"
+#include "MessageBox.h"
+#include "RecordText.h"
+#include "ResourceWave.h"
+#include "SysLibrary.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace {
+
+const QString kCaption = QStringLiteral("Tovik");
+
+// A voice name comes from outside: only a plain file name inside the Sound folder is played.
+bool IsPlainFileName(const QString& name) {
+  return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') && name != u"." && name != u"..";
+}
+
+}  // namespace
+
+TPractice::TPractice(const TPracticeControls& controls, TGoBoard& board, QWidget* window)
+    : C(controls), FBoard(board), FWindow(window) {
+  Timer_StopMove.setSingleShot(false);
+  Timer_Remind.setSingleShot(false);
+  QObject::connect(&Timer_StopMove, &QTimer::timeout, [this] { Timer_StopMoveTimer(); });
+  QObject::connect(&Timer_Remind, &QTimer::timeout, [this] { Timer_RemindTimer(); });
+  FVoice.setAudioOutput(&FVoiceOutput);
+}
+
+TPractice::~TPractice() {
+  FVoice.stop();
+}
+
+bool TPractice::BoardPageShown() const {
+  return C.Pages->currentWidget() == C.Panel;
+}
+
+bool TPractice::TestAnswerDown() const {
+  return C.TB_TestAnswer->isChecked();
+}
+
+void TPractice::OpenListRow(int count, int index) {
+  GosCount = count;
+  GosIndex = index;
+  OpenGos();
+}
+
+void TPractice::OpenGos() {
+  const int row = FBrowser->SelectedRow();
+  if (row < 0)
+    return;
+  CurrentGos = FBrowser->RowItem(row);
+  if (CurrentGos == nullptr)
+    return;
+  TGoKernel& k = Kernel();
+  SysLibrary.LoadRecord(CurrentGos, k);
+  NoMoves = k.Root->Next == nullptr;
+  FBoard.GosType = CurrentGos->GosType;
+  if (!NoMoves && IsProblem()) {
+    k.MergeBranches();
+    k.Current = k.Root;
+    k.RebuildPosition(k.Root);
+  }
+  FBoard.PartBoard = !C.Setup_AllBoard->isChecked() || IsProblem();
+  k.BranchNumbers = C.Setup_BranchMN->isChecked() && IsReplay();
+  OffRecordNode = nullptr;
+  AnswerDone = false;
+  NoMTP = FindProp(k.Root, {"MTP"}) == nullptr;
+  StartNode = k.FindStartNode();
+  if (NoMTP && IsProblem()) {
+    k.Current = StartNode;
+    if (StartNode != k.Root)
+      k.RebuildPosition(StartNode);
+  }
+  if (BoardPageShown()) {
+    LayoutBoard();
+    RefreshGos(true);
+    UpdateNavButtons();
+  } else {
+    ShowBoardPage(true);
+  }
+  C.TB_GuessNext->setEnabled(IsReplay());
+  C.TB_TestAnswer->setEnabled(IsProblem() && FBrowser->TreeView->currentItem() != FBrowser->WrongRoot);
+  C.SB_PrevGos->setEnabled(GosIndex > 0);
+  C.SB_NextGos->setEnabled(GosIndex < GosCount - 1);
+  C.SB_Back->setEnabled(NoMTP);
+  C.SB_Remind->setEnabled(IsProblem());
+  PrepareVoice(CurrentGos);
+  if (Timer_StopMove.isActive())
+    Timer_StopMove.stop();
+}
+
+void TPractice::RefreshGos(bool redraw) {
+  TGoKernel& k = Kernel();
+  C.TitlePanel->setText(GetGosTitle());
+  if (k.Study)
+    UpdateStudyNav();
+  if (redraw) {
+    FBoard.Redraw();
+    C.Image->update();
+    if (!k.Study && IsReplay())
+      UpdateNavButtons();
+  }
+  if (IsNode(k.Current)) {
+    QString text = RecordText(k, GetPropText(k.Current, "C"));
+    if (IsProblem() && FindProp(k.Current, {"C"}) == nullptr && k.Current == StartNode &&
+        FindProp(k.Current, {"AB", "AW"}) != nullptr)
+      text = k.ToPlay == kBlack ? QStringLiteral("黑先") : QStringLiteral("白先");
+    C.Memo->setPlainText(text);
+  }
+}
+
+QString TPractice::GetGosTitle() const {
+  const int row = FBrowser->SelectedRow();
+  QString title = row >= 0 ? FBrowser->ListView->topLevelItem(row)->text(0) : QString();
+  const TGoKernel& k = Kernel();
+  if (IsReplay()) {
+    const std::string name = GetPropText(k.Current, "N");
+    if (!name.empty())
+      title += QStringLiteral(" - ") + RecordText(k, name);
+  }
+  if (!C.View_ShowDir->isChecked() && FBrowser->TreeView->currentItem() != nullptr)
+    title = FBrowser->TreeView->currentItem()->text(0) + QStringLiteral(" - ") + title;
+  return title;
+}
+
+void TPractice::LayoutBoard() {
+  if (!BoardPageShown())
+    return;
+  TBoardImage& image = *C.Image;
+  FBoard.SetDevicePixelRatio(image.devicePixelRatioF());
+  image.ResizeCanvas(FBoard.CanvasBrush.color());
+  FBoard.Layout(QPoint(0, 0), image.width(), image.height());
+  FBoard.Redraw();
+  image.update();
+}
+
+void TPractice::ShowBoardPage(bool visible) {
+  C.Pages->setCurrentWidget(visible ? C.Panel : C.Pages->widget(0));
+  if (visible) {
+    LayoutBoard();
+    RefreshGos(false);
+  } else {
+    StopStudyAndGuess();
+    C.TB_GuessNext->setChecked(false);
+    C.TB_GuessNext->setEnabled(false);
+    C.TB_TestAnswer->setEnabled(false);
+    if (C.TB_TestAnswer->isChecked()) {
+      SetTestState(true);
+      C.TB_TestAnswer->setChecked(false);
+    }
+  }
+  UpdatePassAndNav();
+}
+
+void TPractice::UpdateNavButtons() {
+  const TGoKernel& k = Kernel();
+  const bool base = BoardPageShown() && IsReplay();
+  const bool notRoot = base && k.Current != k.Root;
+  const bool more = base && k.Current->Next != nullptr;
+  const TGoNode* owner = base ? OwnerBranch(k.Current) : nullptr;
+  for (QAction* a : {C.TB_GoToHead, C.TB_FastRewind, C.TB_GoToPrev})
+    a->setEnabled(notRoot);
+  for (QAction* a : {C.TB_GoToNext, C.TB_FastForward, C.TB_GoToTail})
+    a->setEnabled(more);
+  C.TB_GoToParent->setEnabled(owner != nullptr);
+  C.TB_GoToPrevBranch->setEnabled(owner != nullptr && IsBranch(owner->Prev));
+  C.TB_GoToNextBranch->setEnabled(owner != nullptr && IsBranch(owner->Next));
+}
+
+void TPractice::UpdateStudyNav() {
+  const TGoKernel& k = Kernel();
+  const bool active = k.Study || IsReplay();
+  const bool back = active && k.Current != k.StudyStart();
+  const bool more = active && k.Current->Next != nullptr;
+  for (QAction* a : {C.TB_GoToHead, C.TB_FastRewind, C.TB_GoToPrev})
+    a->setEnabled(back);
+  for (QAction* a : {C.TB_GoToNext, C.TB_FastForward, C.TB_GoToTail})
+    a->setEnabled(more);
+}
+
+void TPractice::EnableEditTools(bool enabled) {
+  for (QAction* a : {C.TB_AddMove, C.TB_AddBlack, C.TB_AddWhite, C.TB_AddLabel, C.TB_AddMark, C.TB_AddCircle,
+                     C.TB_AddSquare, C.TB_AddTriangle, C.TB_AddEmpty})
+    a->setEnabled(enabled);
+}
+
+void TPractice::UpdateStudyState() {
+  const bool study = Kernel().Study;
+  if (study) {
+    C.TB_AddMove->setChecked(true);
+    C.SB_Back->setEnabled(true);
+    C.SB_Remind->setEnabled(false);
+    C.SB_Study->setText(QStringLiteral("停　止"));
+  } else {
+    C.SB_Back->setEnabled(NoMTP);
+    C.SB_Remind->setEnabled(IsProblem());
+    C.SB_Study->setText(QStringLiteral("研　究"));
+  }
+  C.TB_Restudy->setEnabled(study);
+  C.TB_Pass->setEnabled(study || IsReplay());
+  UpdateStudyNav();
+  const bool branches = !study && IsReplay();
+  C.TB_GoToParent->setEnabled(branches);
+  C.TB_GoToPrevBranch->setEnabled(branches);
+  C.TB_GoToNextBranch->setEnabled(branches);
+  EnableEditTools(study);
+}
+
+void TPractice::UpdatePassAndNav() {
+  C.TB_Pass->setEnabled(BoardPageShown() && IsReplay());
+  UpdateNavButtons();
+}
+
+void TPractice::StopStudyAndGuess() {
+  if (Kernel().Study) {
+    Kernel().SetStudy(false);
+    UpdateStudyState();
+  }
+  if (C.TB_GuessNext->isChecked()) {
+    FBoard.GuessMode = false;
+    C.TB_GuessNext->setChecked(false);
+    if (BoardPageShown()) {
+      FBoard.Redraw();
+      C.Image->update();
+    }
+  }
+}
+
+int TPractice::ConfirmStopTest() {
+  if (!BoardPageShown() || !C.TB_TestAnswer->isChecked())
+    return 0;
+  const QMessageBox::StandardButton answer =
+      ShowMessage(FWindow, {QStringLiteral("测试尚未结束，是否退出本轮测试！"), kCaption, QMessageBox::Warning,
+                            QMessageBox::Yes | QMessageBox::No});
+  if (answer == QMessageBox::Yes) {
+    SetTestState(true);
+    C.TB_TestAnswer->setChecked(false);
+  }
+  return answer;
+}
+
+void TPractice::SetTestState(bool ended) {
+  if (!ended) {
+    RightCount = 0;
+    WrongCount = 0;
+    C.SB_Renew->setText(QStringLiteral("停止测试"));
+  } else {
+    C.SB_Renew->setText(QStringLiteral("重　做"));
+  }
+  for (QPushButton* b : {C.SB_PrevGos, C.SB_NextGos, C.SB_Back, C.SB_Remind, C.SB_Study})
+    b->setVisible(ended);
+  if (ended && RightCount + WrongCount > 0)
+    ShowMessage(FWindow, {QStringLiteral("本轮测试共计 %1 题，答对 %2 题，答错 %3 题！")
+                              .arg(RightCount + WrongCount)
+                              .arg(RightCount)
+                              .arg(WrongCount),
+                          kCaption, QMessageBox::NoIcon, QMessageBox::Ok});
+}
+
+void TPractice::PrepareVoice(const TGosItem* item) {
+  FVoice.stop();
+  FVoice.setSource(QUrl());
+  const QString name = item != nullptr ? GbkText(item->VoiceName) : QString();
+  // Beside the program first; an installed program keeps its voices in the user's data folder.
+  VoiceFile = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Sound/") + name);
+  if (IsPlainFileName(name) && !QFileInfo(VoiceFile).isFile()) {
+    const QString user = QStandardPaths::locate(QStandardPaths::AppDataLocation, QStringLiteral("Sound/") + name);
+    if (!user.isEmpty())
+      VoiceFile = user;
+  }
+  if (C.Setup_SoundRemind->isChecked() && IsPlainFileName(name) && QFileInfo(VoiceFile).isFile()) {
+    Timer_Remind.setInterval(750);
+    Timer_Remind.start();
+  } else {
+    Timer_Remind.stop();
+  }
+}
+
+void TPractice::Timer_RemindTimer() {
+  Timer_Remind.stop();
+  FVoice.setSource(QUrl::fromLocalFile(VoiceFile));
+  FVoice.play();
+}
+
+void TPractice::Timer_StopMoveTimer() {
+  Timer_StopMove.stop();
+}
+
+void TPractice::PlayMoveSound() {
+  const TGoKernel& k = Kernel();
+  if (k.OnBoard(MovePos(k.Current)))
+    PlayResWave(u"move");
+}
