@@ -8,5 +8,5 @@ cmake --build "$root/build"
 if [ -x "$root/build/app/tovik" ]; then
   exec "$root/build/app/tovik" "$@"
 fi
-echo "Tovik is built (kernel and command-line tools in $root/build), but the trainer's window does not exist yet."
+echo "The trainer was not built (Qt parts switched off?); the command-line tools are in $root/build/tools."
 echo "Try: $root/build/tools/tovik-sgf position $root/kernel/tests/data/game-captures.sgf"
