@@ -49,6 +49,7 @@ void TMainForm::FormCreate() {
   LoadResPng(SuccessPicture, u"Success_png");
   LoadResPng(FailurePicture, u"Failure_png");
   Practice = std::make_unique<TPractice>(Controls, *GoBoard, this);
+  Practice->SetResultPictures(&SuccessPicture, &FailurePicture);
   Browser = std::make_unique<TLibraryBrowser>(TreeView, ListView, *Practice);
   Practice->SetBrowser(Browser.get());
   FormReady = true;
