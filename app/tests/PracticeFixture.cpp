@@ -32,7 +32,7 @@ void FillPracticeLibrary() {
 
   TGosItem* games = SysLibrary.AddItem(top, kGosFolder, Gbk(QStringLiteral("对局")));
   AddRecord(games, QStringLiteral("分支对局"), kGosGame,
-            "(;SZ[9];B[ee]N[开局];W[cc];B[gg](;W[cg];B[gc])(;W[gc];B[cg]))");
+            "(;SZ[9];B[ee]N[opening];W[cc];B[gg](;W[cg];B[gc])(;W[gc];B[cg]))");
   AddRecord(games, QStringLiteral("带脱先"), kGosGame, "(;SZ[9];B[ee];W[];B[cc])");
   AddRecord(games, QStringLiteral("无着"), kGosGame, "(;SZ[9]AB[ee])");
   AddRecord(games, QStringLiteral("长对局"), kGosGame, "(;SZ[9];B[aa];W[ba];B[ca];W[da];B[ea];W[fa];B[ga];W[ha])");
