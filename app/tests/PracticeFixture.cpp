@@ -71,7 +71,10 @@ PracticeTest::~PracticeTest() {
 }
 
 void PracticeTest::Open(const QString& folder, int row) {
-  OpenRecord(folder, row);
+  if (!folder.isEmpty())
+    Form->TreeView->setCurrentItem(Folder(folder));
+  Form->Browser->SelectRow(row);
+  Form->Browser->ListViewDblClick();
   Pauses.clear();
   Sounds.clear();
   Pictures.clear();

@@ -21,7 +21,8 @@ protected:
   explicit PracticeTest(void (*fill)());
   ~PracticeTest() override;
 
-  //Open a row of a folder as a double click does; forget the pauses and sounds so far.
+  //Open a row of a folder (the selected one when empty) as a double click does; forget the
+  //pauses, sounds and pictures so far.
   void Open(const QString& folder, int row);
   //The image pixel of a point given in SGF letters ("cc").
   QPoint Pixel(std::string_view point) const;
