@@ -75,8 +75,9 @@ void TMainForm::FormCreate() {
 void TMainForm::LoadBuiltInLibrary() {
   if (!FLoadBuiltIn)
     return;
-  QFile file(ResourcePath(u"TOQFILE", u"sysfile"));
-  if (!file.open(QIODevice::ReadOnly))
+  const QString path = ResourcePath(u"TOQFILE", u"sysfile");
+  QFile file(path);
+  if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
     return;  // a build without the packed library starts with an empty one
   const QByteArray bytes = file.readAll();
   TMemoryStream stream(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));

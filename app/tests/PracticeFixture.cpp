@@ -51,7 +51,7 @@ void FillPracticeLibrary() {
 
 PracticeTest::PracticeTest() : PracticeTest(FillPracticeLibrary) {}
 
-PracticeTest::PracticeTest(void (*fill)()) : WindowTest(fill) {
+PracticeTest::PracticeTest(void (*fill)(), bool builtIn) : WindowTest(fill, builtIn) {
   Form->show();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
   SetPauseObserver([this](int ms) {

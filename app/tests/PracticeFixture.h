@@ -18,7 +18,7 @@ void FillPracticeLibrary();
 class PracticeTest : public WindowTest {
 protected:
   PracticeTest();
-  explicit PracticeTest(void (*fill)());
+  explicit PracticeTest(void (*fill)(), bool builtIn = false);
   ~PracticeTest() override;
 
   //Open a row of a folder (the selected one when empty) as a double click does; forget the

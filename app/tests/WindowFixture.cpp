@@ -30,7 +30,7 @@ void FillTestLibrary() {
 
 WindowTest::WindowTest() : WindowTest(FillTestLibrary) {}
 
-WindowTest::WindowTest(void (*fill)()) {
+WindowTest::WindowTest(void (*fill)(), bool builtIn) : FBuiltIn(builtIn) {
   SetMessageResponder([this](const TMessageRequest& request) {
     Messages.push_back(request);
     return Answer;
@@ -46,7 +46,7 @@ WindowTest::~WindowTest() {
 }
 
 void WindowTest::OpenWindow() {
-  Form = std::make_unique<TMainForm>(SettingsPath(), false);
+  Form = std::make_unique<TMainForm>(SettingsPath(), FBuiltIn);
 }
 
 void WindowTest::CloseWindow() {

@@ -27,8 +27,8 @@ void FillTestLibrary();
 class WindowTest : public ::testing::Test {
 protected:
   WindowTest();
-  //A window on the library that fill puts into SysLibrary.
-  explicit WindowTest(void (*fill)());
+  //A window on the library that fill puts into SysLibrary, or on the built-in library.
+  explicit WindowTest(void (*fill)(), bool builtIn = false);
   ~WindowTest() override;
 
   //A new window on the same settings file.
@@ -44,4 +44,5 @@ protected:
   std::unique_ptr<TMainForm> Form;
   std::vector<TMessageRequest> Messages;
   QMessageBox::StandardButton Answer = QMessageBox::Yes;
+  bool FBuiltIn = false;
 };
