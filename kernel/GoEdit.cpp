@@ -61,7 +61,10 @@ TGoNode* TGoKernel::AddNode(TGoNode* node, std::uint8_t kind, std::string_view n
   return result;
 }
 
+// A variation would leave the plain study line, so study mode makes none.
 void TGoKernel::NewBranch() {
+  if (Study)
+    return;
   Current = AddNode(Current, kBranch);
   Rebuild();
 }

@@ -35,7 +35,7 @@ struct TGosItem {
   std::uint8_t GosType = kGosProblem;
   std::uint8_t Reserved = 0;  // second per-record byte of the container, kept as read
   std::uint8_t Kind = kGosFolder;
-  // The specification's one slot, as two fields of which at most one is ever set:
+  // One slot in meaning, kept as two fields of which at most one is ever set:
   TGosItem* FirstChild = nullptr;           // folders: the first child, nil when empty
   std::unique_ptr<TMemoryStream> SgfStream;  // records: the SGF text, byte for byte as stored
 };

@@ -1,5 +1,7 @@
 #include "TestUtil.h"
 
+#include <gtest/gtest.h>
+
 void Load(TGoKernel& kernel, std::string_view sgf) {
   TMemoryStream stream{std::string(sgf)};
   kernel.LoadFromStream(stream);
@@ -45,4 +47,10 @@ TGoPos P(std::string_view letters) {
 
 std::string CurrentProp(const TGoKernel& kernel, std::string_view name) {
   return GetPropText(kernel.Current, name);
+}
+
+void ShowNode(TGoKernel& kernel, int n) {
+  kernel.Current = NodeAt(kernel, n);
+  ASSERT_NE(kernel.Current, nullptr);
+  kernel.RebuildPosition(kernel.Current);
 }

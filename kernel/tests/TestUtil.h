@@ -27,3 +27,6 @@ TGoPos P(std::string_view letters);
 
 //The text of the first value of name at the current node.
 std::string CurrentProp(const TGoKernel& kernel, std::string_view name);
+
+//Show node n (document order) the way the window returns to a remembered node.
+void ShowNode(TGoKernel& kernel, int n);

@@ -451,6 +451,8 @@ void ListLibrary(const TTOQFile& library, std::ostream& out, TCharsets& charsets
           return static_cast<unsigned char>(c) >= 0x20 && c != 0x7F;
         }))
       name = TFileNamer::Printable(e.Name);
+    if (name.empty())
+      name = "(no name)";
     if (e.Kind == kGosFolder) {
       out << name << "/\n";
       return;

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-// The root node of the first game tree of an SGF text, found by the kernel reader's own rules
-// (Part 1.2), so that what this tool reads and changes is what the program will read.
+// The root node of the first game tree of an SGF text, found by the same rules as the kernel's
+// SGF reader, so that what this tool reads and changes is what the program reads.
 struct TSgfRoot {
   bool HasTree = false;       // false when the reader would find no root at all
   bool Implicit = false;      // the root is the empty node the reader makes for "((" or "()"
