@@ -29,7 +29,7 @@ TPractice::TPausingHandler::~TPausingHandler() {
     return;
   const qint64 until = P.FClock.elapsed() + P.FLockInterval;
   P.FLockUntil = std::max(P.FLockUntil, until);
-  P.Timer_StopMove.start(static_cast<int>(P.FLockUntil - P.FClock.elapsed()));
+  P.Timer_StopMove.start(static_cast<int>(std::max<qint64>(1, P.FLockUntil - P.FClock.elapsed())));
 }
 
 void TPractice::LockInput(int ms) {

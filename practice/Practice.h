@@ -46,7 +46,7 @@ public:
   void UpdatePassAndNav();
 
   // ---- Board input ----
-  //A mouse press on the board image at x, y (the image's own pixels).
+  //A mouse press on the board image at a position in the image's own pixels.
   void ImageMouseDown(Qt::MouseButton button, QPointF at);
   //The mouse moved over the board image: the cursor tells what a press would do.
   void ImageMouseMove(QPointF at);
@@ -151,7 +151,6 @@ private:
   void SetCursorNumber(int number);
 
   // The list.
-  void SelectListRow(int index);
   void DropSolvedRow(int row);
 
   // The input lock and pauses.

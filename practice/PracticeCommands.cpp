@@ -44,10 +44,6 @@ void TPractice::TB_NextGosClick() {
   FBrowser->SelectRow(row < FBrowser->RowCount() - 1 ? row + 1 : row);
 }
 
-void TPractice::SelectListRow(int index) {
-  FBrowser->SelectRow(index);
-}
-
 // In the wrong-answer view a problem answered right leaves the list once the user moves on.
 void TPractice::DropSolvedRow(int row) {
   if (FBrowser->TreeView->currentItem() != FBrowser->WrongRoot)
@@ -65,7 +61,7 @@ void TPractice::SB_PrevGosClick() {
     return;
   StopStudyAndGuess();
   --GosIndex;
-  SelectListRow(GosIndex);
+  FBrowser->SelectRow(GosIndex);
   DropSolvedRow(GosIndex + 1);
   OpenGos();
 }
@@ -96,7 +92,7 @@ void TPractice::SB_NextGosClick() {
     }
   }
   StopStudyAndGuess();
-  SelectListRow(GosIndex);
+  FBrowser->SelectRow(GosIndex);
   DropSolvedRow(GosIndex - 1);
   OpenGos();
 }
