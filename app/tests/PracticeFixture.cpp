@@ -36,6 +36,8 @@ void FillPracticeLibrary() {
   AddRecord(games, QStringLiteral("带脱先"), kGosGame, "(;SZ[9];B[ee];W[];B[cc])");
   AddRecord(games, QStringLiteral("无着"), kGosGame, "(;SZ[9]AB[ee])");
   AddRecord(games, QStringLiteral("长对局"), kGosGame, "(;SZ[9];B[aa];W[ba];B[ca];W[da];B[ea];W[fa];B[ga];W[ha])");
+  // The start position is laid out over two nodes: the record starts after the root.
+  AddRecord(games, QStringLiteral("摆子对局"), kGosGame, "(;SZ[9]AB[ee];AW[cc];B[gg];W[cg];B[gc])");
 
   const char* plain = "(;SZ[9]AB[ee]AW[ff];B[cc];W[dc];B[cd]KEY[])";
   TGosItem* test = SysLibrary.AddItem(top, kGosFolder, Gbk(QStringLiteral("测试")));

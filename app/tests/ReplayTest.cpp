@@ -90,6 +90,27 @@ TEST_F(PracticeTest, GuessMode) {
   EXPECT_FALSE(Form->GoBoard->GuessMode);
 }
 
+TEST_F(PracticeTest, GuessModeStartsAfterTheSetup) {
+  const TPracticeControls& c = Form->Controls;
+  Open(kGames, 4);
+  TGoNode* start = Practice().StartNode;
+  ASSERT_NE(start, Kernel().Root);
+  c.TB_GuessNext->trigger();
+  EXPECT_EQ(Kernel().Current, start);
+  Click("gg");
+  Click("cg");
+  c.TB_GoToHead->trigger();
+  EXPECT_EQ(Kernel().Current, start);
+  c.TB_GoToNext->trigger();
+  c.TB_FastRewind->trigger();
+  EXPECT_EQ(Kernel().Current, start);
+  c.TB_GoToPrev->trigger();
+  EXPECT_EQ(Kernel().Current, start);
+  c.TB_GuessNext->trigger();  // outside guess mode the head is the root
+  c.TB_GoToHead->trigger();
+  EXPECT_EQ(Kernel().Current, Kernel().Root);
+}
+
 TEST_F(PracticeTest, GuessModeNeedsMoves) {
   Open(kGames, 2);
   Form->Controls.TB_GuessNext->trigger();
