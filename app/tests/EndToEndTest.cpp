@@ -108,7 +108,7 @@ protected:
 }  // namespace
 
 TEST_F(EndToEndTest, EveryProblemIsSolvedByPressingTheBoard) {
-  EXPECT_EQ(SolveAll(), 15);
+  EXPECT_EQ(SolveAll(), 16);
 }
 
 TEST_F(BuiltInEndToEndTest, EveryBuiltInProblemIsSolvedByPressingTheBoard) {

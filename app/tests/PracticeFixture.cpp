@@ -29,6 +29,8 @@ void FillPracticeLibrary() {
   AddRecord(life, QStringLiteral("点子"), kGosProblem, "(;SZ[9]MTP[]AW[ba][ab];AB[bb][cc])");
   // White moves twice in a row: after the computer's answer the user plays white.
   AddRecord(life, QStringLiteral("连下"), kGosProblem, "(;SZ[9]AB[ee]AW[ff];B[cc];W[dc];W[cd]KEY[])");
+  // A wrong line that begins with the opponent's move.
+  AddRecord(life, QStringLiteral("白子在谱"), kGosProblem, "(;SZ[9]AB[ee]AW[ff](;B[cc];W[dc];B[cd]KEY[])(;W[cd]))");
 
   TGosItem* games = SysLibrary.AddItem(top, kGosFolder, Gbk(QStringLiteral("对局")));
   AddRecord(games, QStringLiteral("分支对局"), kGosGame,

@@ -82,3 +82,15 @@ TEST_F(PracticeTest, TakeBackDoesNothingInATestRound) {
   Click("aa", Qt::RightButton);
   EXPECT_EQ(CurrentMove(), "dc");
 }
+
+// Taking back a line that began with the opponent's move ends at the start; the board shows it.
+TEST_F(PracticeTest, TakeBackToTheStartRedraws) {
+  Open(kLife, 8);
+  const QImage opening = Form->Image->Canvas.copy();
+  Click("cd");
+  ASSERT_EQ(RowResult(), QStringLiteral("答错"));
+  QTest::mouseClick(Form->Controls.SB_Back, Qt::LeftButton);
+  EXPECT_EQ(Kernel().Current, Practice().StartNode);
+  EXPECT_FALSE(Practice().AnswerDone);
+  EXPECT_EQ(Form->Image->Canvas, opening);
+}
