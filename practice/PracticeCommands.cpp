@@ -119,7 +119,7 @@ void TPractice::SB_BackClick() {
     }
   }
   if (k.Current == StartNode) {
-    RefreshGos(true);
+    RefreshGos(true);  // the answer went back: the board must show it
     return;
   }
   if (undo != nullptr) {
