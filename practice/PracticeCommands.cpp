@@ -57,7 +57,7 @@ void TPractice::DropSolvedRow(int row) {
 }
 
 void TPractice::SB_PrevGosClick() {
-  if (GosIndex <= 0)
+  if (GosIndex <= 0 || TestRunning())
     return;
   StopStudyAndGuess();
   --GosIndex;
