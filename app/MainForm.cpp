@@ -61,6 +61,7 @@ TMainForm::TMainForm(const QString& settingsPath, bool loadBuiltIn, const QStrin
   setWindowIcon(QIcon(QStringLiteral(":/icon/tovik")));
   BuildControls();
   FormCreate();
+  ConnectPractice();
   // The dialogs come after the window, hidden, and live as long as it does.
   InfoForm = new TInfoForm(this);
   InputForm = new TInputForm(this);
@@ -133,6 +134,7 @@ void TMainForm::BuildBoardPage() {
   TitlePanel->setStyleSheet(QStringLiteral("color: red;"));
   Image = new TBoardImage(Panel1);
   Image->setObjectName(QStringLiteral("Image"));
+  Image->setFocusPolicy(Qt::ClickFocus);
   boardLayout->addWidget(TitlePanel);
   boardLayout->addWidget(Image, 1);
 
@@ -254,27 +256,32 @@ void TMainForm::BuildToolBar() {
   }
   c.TB_AddMove->setChecked(true);
   ToolBar->addSeparator();
+  // Keys step through a record as these buttons do; the hints name them.
   const struct {
     QAction** Action;
     const char* Name;
     QString Hint;
+    Qt::Key Key;
   } navigation[] = {
-      {&c.TB_GoToHead, "TB_GoToHead", QStringLiteral("第一手")},
-      {&c.TB_FastRewind, "TB_FastRewind", QStringLiteral("快退")},
-      {&c.TB_GoToPrev, "TB_GoToPrev", QStringLiteral("上一手")},
-      {&c.TB_GoToNext, "TB_GoToNext", QStringLiteral("下一手")},
-      {&c.TB_FastForward, "TB_FastForward", QStringLiteral("快进")},
-      {&c.TB_GoToTail, "TB_GoToTail", QStringLiteral("最后一手")},
-      {nullptr, nullptr, {}},
-      {&c.TB_GoToParent, "TB_GoToParent", QStringLiteral("返回父分支")},
-      {&c.TB_GoToPrevBranch, "TB_GoToPrevBranch", QStringLiteral("上一分支")},
-      {&c.TB_GoToNextBranch, "TB_GoToNextBranch", QStringLiteral("下一分支")},
+      {&c.TB_GoToHead, "TB_GoToHead", QStringLiteral("第一手 (Home)"), Qt::Key_Home},
+      {&c.TB_FastRewind, "TB_FastRewind", QStringLiteral("快退 (PgUp)"), Qt::Key_PageUp},
+      {&c.TB_GoToPrev, "TB_GoToPrev", QStringLiteral("上一手 (←)"), Qt::Key_Left},
+      {&c.TB_GoToNext, "TB_GoToNext", QStringLiteral("下一手 (→)"), Qt::Key_Right},
+      {&c.TB_FastForward, "TB_FastForward", QStringLiteral("快进 (PgDn)"), Qt::Key_PageDown},
+      {&c.TB_GoToTail, "TB_GoToTail", QStringLiteral("最后一手 (End)"), Qt::Key_End},
+      {nullptr, nullptr, {}, Qt::Key_unknown},
+      {&c.TB_GoToParent, "TB_GoToParent", QStringLiteral("返回父分支"), Qt::Key_unknown},
+      {&c.TB_GoToPrevBranch, "TB_GoToPrevBranch", QStringLiteral("上一分支 (↑)"), Qt::Key_Up},
+      {&c.TB_GoToNextBranch, "TB_GoToNextBranch", QStringLiteral("下一分支 (↓)"), Qt::Key_Down},
   };
   for (const auto& n : navigation) {
-    if (n.Action == nullptr)
+    if (n.Action == nullptr) {
       ToolBar->addSeparator();
-    else
-      *n.Action = AddToolButton(n.Name, n.Hint, false);
+      continue;
+    }
+    *n.Action = AddToolButton(n.Name, n.Hint, false);
+    if (n.Key != Qt::Key_unknown)
+      (*n.Action)->setShortcut(QKeySequence(n.Key));
   }
   ToolBar->addSeparator();
   c.TB_GuessNext = AddToolButton("TB_GuessNext", QStringLiteral("猜局"), true);

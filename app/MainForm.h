@@ -138,6 +138,7 @@ private:
   void BuildMenus();
   void LoadBuiltInLibrary();
   void RegisterCursors();
+  void ConnectPractice();
   void OpenLibraryFiles();
   QAction* AddToolButton(const char* name, const QString& hint, bool checkable);
 

@@ -49,6 +49,7 @@ void TMainForm::FormCreate() {
   LoadResPng(SuccessPicture, u"Success_png");
   LoadResPng(FailurePicture, u"Failure_png");
   Practice = std::make_unique<TPractice>(Controls, *GoBoard, this);
+  Practice->SetResultPictures(&SuccessPicture, &FailurePicture);
   Browser = std::make_unique<TLibraryBrowser>(TreeView, ListView, *Practice);
   Practice->SetBrowser(Browser.get());
   FormReady = true;
@@ -74,8 +75,9 @@ void TMainForm::FormCreate() {
 void TMainForm::LoadBuiltInLibrary() {
   if (!FLoadBuiltIn)
     return;
-  QFile file(ResourcePath(u"TOQFILE", u"sysfile"));
-  if (!file.open(QIODevice::ReadOnly))
+  const QString path = ResourcePath(u"TOQFILE", u"sysfile");
+  QFile file(path);
+  if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
     return;  // a build without the packed library starts with an empty one
   const QByteArray bytes = file.readAll();
   TMemoryStream stream(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));

@@ -35,10 +35,16 @@ TPractice::TPractice(const TPracticeControls& controls, TGoBoard& board, QWidget
   QObject::connect(&Timer_StopMove, &QTimer::timeout, [this] { Timer_StopMoveTimer(); });
   QObject::connect(&Timer_Remind, &QTimer::timeout, [this] { Timer_RemindTimer(); });
   FVoice.setAudioOutput(&FVoiceOutput);
+  FClock.start();
 }
 
 TPractice::~TPractice() {
   FVoice.stop();
+}
+
+void TPractice::SetResultPictures(const QImage* success, const QImage* failure) {
+  FSuccessPicture = success;
+  FFailurePicture = failure;
 }
 
 bool TPractice::BoardPageShown() const {
@@ -96,8 +102,7 @@ void TPractice::OpenGos() {
   C.SB_Back->setEnabled(NoMTP);
   C.SB_Remind->setEnabled(IsProblem());
   PrepareVoice(CurrentGos);
-  if (Timer_StopMove.isActive())
-    Timer_StopMove.stop();
+  ReleaseInputLock();
 }
 
 void TPractice::RefreshGos(bool redraw) {
@@ -106,8 +111,7 @@ void TPractice::RefreshGos(bool redraw) {
   if (k.Study)
     UpdateStudyNav();
   if (redraw) {
-    FBoard.Redraw();
-    C.Image->update();
+    RedrawBoard();
     if (!k.Study && IsReplay())
       UpdateNavButtons();
   }
@@ -150,6 +154,8 @@ void TPractice::ShowBoardPage(bool visible) {
   if (visible) {
     LayoutBoard();
     RefreshGos(false);
+    // Keys then step the record instead of moving through the folder tree.
+    C.Image->setFocus();
   } else {
     StopStudyAndGuess();
     C.TB_GuessNext->setChecked(false);
@@ -230,10 +236,8 @@ void TPractice::StopStudyAndGuess() {
   if (C.TB_GuessNext->isChecked()) {
     FBoard.GuessMode = false;
     C.TB_GuessNext->setChecked(false);
-    if (BoardPageShown()) {
-      FBoard.Redraw();
-      C.Image->update();
-    }
+    if (BoardPageShown())
+      RedrawBoard();
   }
 }
 
@@ -248,24 +252,6 @@ int TPractice::ConfirmStopTest() {
     C.TB_TestAnswer->setChecked(false);
   }
   return answer;
-}
-
-void TPractice::SetTestState(bool ended) {
-  if (!ended) {
-    RightCount = 0;
-    WrongCount = 0;
-    C.SB_Renew->setText(QStringLiteral("停止测试"));
-  } else {
-    C.SB_Renew->setText(QStringLiteral("重　做"));
-  }
-  for (QPushButton* b : {C.SB_PrevGos, C.SB_NextGos, C.SB_Back, C.SB_Remind, C.SB_Study})
-    b->setVisible(ended);
-  if (ended && RightCount + WrongCount > 0)
-    ShowMessage(FWindow, {QStringLiteral("本轮测试共计 %1 题，答对 %2 题，答错 %3 题！")
-                              .arg(RightCount + WrongCount)
-                              .arg(RightCount)
-                              .arg(WrongCount),
-                          kCaption, QMessageBox::NoIcon, QMessageBox::Ok});
 }
 
 void TPractice::PrepareVoice(const TGosItem* item) {
@@ -293,12 +279,19 @@ void TPractice::Timer_RemindTimer() {
   FVoice.play();
 }
 
-void TPractice::Timer_StopMoveTimer() {
-  Timer_StopMove.stop();
-}
-
 void TPractice::PlayMoveSound() {
   const TGoKernel& k = Kernel();
   if (k.OnBoard(MovePos(k.Current)))
-    PlayResWave(u"move");
+    PlaySound(QStringLiteral("move"));
+}
+
+void TPractice::PlaySound(const QString& name) {
+  if (OnSound)
+    OnSound(name);
+  PlayResWave(name);
+}
+
+void TPractice::RedrawBoard() {
+  FBoard.Redraw();
+  C.Image->update();
 }

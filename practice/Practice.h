@@ -1,16 +1,22 @@
 #pragma once
 
 // The practice logic of the main window: the open record, the page switch, the refresh after
-// every change of position, which buttons are enabled, the voice reminder and test rounds.
+// every change of position, which buttons are enabled, board input, navigation and practice
+// commands, results, test rounds, the input lock and the voice reminder.
 
 #include "GoBoard.h"
 #include "LibraryBrowser.h"
 #include "PracticeControls.h"
 
 #include <QAudioOutput>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QMediaPlayer>
+#include <QPointF>
 #include <QString>
 #include <QTimer>
+
+#include <functional>
 
 class TPractice : public IBrowserHost {
 public:
@@ -19,17 +25,17 @@ public:
   ~TPractice() override;
 
   void SetBrowser(TLibraryBrowser* browser) { FBrowser = browser; }
+  //The pictures shown over the board for a result (owned by the window).
+  void SetResultPictures(const QImage* success, const QImage* failure);
 
   // ---- Opening a record and refreshing ----
   void OpenGos();
   void RefreshGos(bool redraw);
   QString GetGosTitle() const;
   void LayoutBoard();
-  void SetTestState(bool ended);
   void StopStudyAndGuess();
   void PrepareVoice(const TGosItem* item);
   void Timer_RemindTimer();
-  void Timer_StopMoveTimer();
   //Play the move sound when the shown node's move is on the board.
   void PlayMoveSound();
 
@@ -38,6 +44,60 @@ public:
   void UpdateStudyNav();
   void UpdateStudyState();
   void UpdatePassAndNav();
+
+  // ---- Board input ----
+  //A mouse press on the board image at a position in the image's own pixels.
+  void ImageMouseDown(Qt::MouseButton button, QPointF at);
+  //The mouse moved over the board image: the cursor tells what a press would do.
+  void ImageMouseMove(QPointF at);
+  void TB_PassClick();
+  //The cursor number last set on the board image (0 the arrow, 1..9 the registered ones).
+  int CursorNumber() const { return FCursor; }
+
+  // ---- Move and branch navigation ----
+  void TB_GoToHeadClick();
+  void TB_FastRewindClick();
+  void TB_GoToPrevClick();
+  void TB_GoToNextClick();
+  void TB_FastForwardClick();
+  void TB_GoToTailClick();
+  void TB_GoToParentClick();
+  void TB_GoToPrevBranchClick();
+  void TB_GoToNextBranchClick();
+  void TB_RestudyClick();
+  void TB_ShowNumberClick();
+  void TB_GuessNextClick();
+
+  // ---- The record list ----
+  void TB_BackListClick();
+  void TB_PrevGosClick();
+  void TB_NextGosClick();
+  void SB_PrevGosClick();
+  void SB_NextGosClick();
+
+  // ---- Practice buttons ----
+  void SB_BackClick();
+  void SB_RemindClick();
+  void SB_RenewClick();
+  void SB_StudyClick();
+
+  // ---- Results and test rounds ----
+  //Store, show and sound the result "success" or "failure" of the open record.
+  void ReportResult(const QString& name);
+  //The success or failure picture over the board for a second; then the board again.
+  void ShowResultPicture(const QString& name);
+  void SetTestState(bool ended);
+  void TB_TestAnswerClick();
+  void Setup_AutoAnswerClick();
+
+  // ---- The input lock ----
+  //Ignore board presses (outside study) for ms from now; Timer_StopMove runs meanwhile.
+  void LockInput(int ms);
+  //Whether a board press arriving now is ignored.
+  bool InputLocked() const;
+  //End the lock now (a record opens).
+  void ReleaseInputLock();
+  void Timer_StopMoveTimer();
 
   // ---- IBrowserHost ----
   bool BoardPageShown() const override;
@@ -62,16 +122,54 @@ public:
   QTimer Timer_StopMove;
   QTimer Timer_Remind;
 
+  //Tests: told the name of every sound the practice logic plays itself.
+  std::function<void(const QString&)> OnSound;
+
 private:
+  // A handler that may pause: see InputLock.cpp.
+  class TPausingHandler;
+
   bool IsProblem() const { return FBoard.GosType == kGosProblem; }
   bool IsReplay() const { return FBoard.GosType == kGosGame; }
+  bool Blocked() const;
+  bool GuessDown() const;
+  bool TestRunning() const;
   TGoKernel& Kernel() const { return *FBoard.Kernel; }
   void EnableEditTools(bool enabled);
+  void PlaySound(const QString& name);
+  void RedrawBoard();
+
+  // Board input, by the kind of press.
+  void StudyPress(Qt::MouseButton button, QPointF at);
+  void ReplayPress(Qt::MouseButton button, QPointF at);
+  void MarkingPress(TGoPos pos);
+  void ComputerAnswers(QPointF at);
+  void ShowPositionBeforeReply();
+  void ReportLineEnd();
+  int StudyCursor(TGoPos pos) const;
+  int AnswerCursor(TGoPos pos) const;
+  void SetCursorNumber(int number);
+
+  // The list.
+  void DropSolvedRow(int row);
+
+  // The input lock and pauses.
+  void Pause(int ms);
 
   const TPracticeControls& C;
   TGoBoard& FBoard;
   QWidget* FWindow;
   TLibraryBrowser* FBrowser = nullptr;
+  const QImage* FSuccessPicture = nullptr;
+  const QImage* FFailurePicture = nullptr;
   QMediaPlayer FVoice;
   QAudioOutput FVoiceOutput;
+  int FCursor = 0;
+
+  QElapsedTimer FClock;    // the lock's time base
+  qint64 FLockUntil = 0;   // board presses before this time are ignored
+  int FLockInterval = 0;   // the length of the last lock taken
+  bool FLockTaken = false; // a lock was taken during the running pausing handler
+  bool FPaused = false;    // the running pausing handler has paused
+  int FHandlerDepth = 0;   // pausing handlers running (nested ones count too)
 };

@@ -8,15 +8,11 @@ std::string Gbk(const QString& text) {
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-namespace {
-
 void AddRecord(TGosItem* folder, const QString& name, std::uint8_t type, const char* sgf) {
   TGosItem* item = SysLibrary.AddItem(folder, kGosRecord, Gbk(name));
   item->GosType = type;
   item->SgfStream = std::make_unique<TMemoryStream>(sgf);
 }
-
-}  // namespace
 
 void FillTestLibrary() {
   SysLibrary.DeleteChain(SysLibrary.First);
@@ -32,12 +28,14 @@ void FillTestLibrary() {
   AddRecord(games, QStringLiteral("对局二"), kGosGame, "(;SZ[9];B[ee];W[cc])");
 }
 
-WindowTest::WindowTest() {
+WindowTest::WindowTest() : WindowTest(FillTestLibrary) {}
+
+WindowTest::WindowTest(void (*fill)(), bool builtIn) : FBuiltIn(builtIn) {
   SetMessageResponder([this](const TMessageRequest& request) {
     Messages.push_back(request);
     return Answer;
   });
-  FillTestLibrary();
+  fill();
   OpenWindow();
 }
 
@@ -48,7 +46,7 @@ WindowTest::~WindowTest() {
 }
 
 void WindowTest::OpenWindow() {
-  Form = std::make_unique<TMainForm>(SettingsPath(), false);
+  Form = std::make_unique<TMainForm>(SettingsPath(), FBuiltIn);
 }
 
 void WindowTest::CloseWindow() {

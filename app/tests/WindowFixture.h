@@ -17,6 +17,9 @@
 //Bytes of text as the library stores names: GBK.
 std::string Gbk(const QString& text);
 
+//Add a record of type (kGosGame or kGosProblem) with the SGF text to a library folder.
+void AddRecord(TGosItem* folder, const QString& name, std::uint8_t type, const char* sgf);
+
 //Fill SysLibrary: 习题训练 / 吃子练习 (three problems, the third point-marking) and 习题训练 / 棋谱
 //(two game records).
 void FillTestLibrary();
@@ -24,6 +27,8 @@ void FillTestLibrary();
 class WindowTest : public ::testing::Test {
 protected:
   WindowTest();
+  //A window on the library that fill puts into SysLibrary, or on the built-in library.
+  explicit WindowTest(void (*fill)(), bool builtIn = false);
   ~WindowTest() override;
 
   //A new window on the same settings file.
@@ -39,4 +44,5 @@ protected:
   std::unique_ptr<TMainForm> Form;
   std::vector<TMessageRequest> Messages;
   QMessageBox::StandardButton Answer = QMessageBox::Yes;
+  bool FBuiltIn = false;
 };

@@ -282,6 +282,10 @@ void TLibraryBrowser::ShowRowResult(int row, std::uint8_t result) {
   }
 }
 
+void TLibraryBrowser::RemoveRow(int row) {
+  delete ListView->takeTopLevelItem(row);
+}
+
 int TLibraryBrowser::NodeCount() const {
   int count = 0;
   for (QTreeWidgetItemIterator it(TreeView); *it != nullptr; ++it)

@@ -61,6 +61,8 @@ public:
   void SelectRow(int row);
   //Write a record's result into its row's cell.
   void ShowRowResult(int row, std::uint8_t result);
+  //Take a row out of the list (the entry stays in its library).
+  void RemoveRow(int row);
   //Tree nodes counted from the top, roots included; the node at a position or nil.
   int NodeCount() const;
   int NodePosition(QTreeWidgetItem* node) const;
