@@ -3,7 +3,9 @@
 #include "WindowFixture.h"
 
 #include <QFile>
+#include <QAction>
 #include <QStackedWidget>
+#include <QTest>
 
 TEST_F(WindowTest, FolderListsItsRecordsWithTypeAndResult) {
   Form->TreeView->setCurrentItem(Folder(QStringLiteral("吃子练习")));
@@ -110,4 +112,35 @@ TEST_F(WindowTest, OpeningALibraryFileAddsARoot) {
   EXPECT_FALSE(Form->Browser->OpenLibraryFile(bad, error));
   EXPECT_EQ(error, QStringLiteral("File format error"));
   EXPECT_EQ(Form->Browser->NodeCount(), nodes);
+}
+
+// During a test round only a press that would select another folder asks; the expand arrow
+// just opens or closes its folder.
+TEST_F(WindowTest, TreePressesDuringATestRound) {
+  Form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+  struct Case {
+    const char* Name;
+    int Dx;  // from the folder item's left edge
+    std::size_t Questions;
+    bool Expanded;
+  };
+  const Case cases[] = {{"arrow", -10, 0, false}, {"text", 10, 1, true}};
+  Answer = QMessageBox::No;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    OpenRecord(QStringLiteral("吃子练习"), 0);
+    Form->Controls.TB_TestAnswer->setChecked(true);
+    Messages.clear();
+    QTreeWidgetItem* folder = Folder(QStringLiteral("习题训练"));
+    folder->setExpanded(true);
+    const QRect rect = Form->TreeView->visualItemRect(folder);
+    QTest::mouseClick(Form->TreeView->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + c.Dx, rect.center().y()));
+    EXPECT_EQ(Messages.size(), c.Questions);
+    EXPECT_EQ(folder->isExpanded(), c.Expanded);
+    EXPECT_EQ(Form->TreeView->currentItem(), Folder(QStringLiteral("吃子练习")));
+    EXPECT_TRUE(Form->Controls.TB_TestAnswer->isChecked());
+    EXPECT_TRUE(Form->Practice->BoardPageShown());
+    Form->Controls.TB_TestAnswer->setChecked(false);
+  }
 }

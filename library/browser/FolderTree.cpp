@@ -4,9 +4,18 @@
 
 TFolderTree::TFolderTree(QWidget* parent) : QTreeWidget(parent) {}
 
+// The arrow fills the indentation step just left of the item, as the tree view draws it; a
+// press there opens or closes the folder and leaves the selection alone.
+bool TFolderTree::OnExpandArrow(const QTreeWidgetItem* item, QPoint at) const {
+  const QRect rect = visualItemRect(item);
+  return item->childCount() > 0 && at.x() < rect.left() && at.x() >= rect.left() - indentation();
+}
+
 void TFolderTree::mousePressEvent(QMouseEvent* event) {
-  QTreeWidgetItem* clicked = itemAt(event->position().toPoint());
-  const bool selects = event->button() == Qt::LeftButton && clicked != nullptr && clicked != currentItem();
+  const QPoint at = event->position().toPoint();
+  QTreeWidgetItem* clicked = itemAt(at);
+  const bool selects = event->button() == Qt::LeftButton && clicked != nullptr && clicked != currentItem() &&
+                       !OnExpandArrow(clicked, at);
   if (event->button() == Qt::LeftButton && (!selects || !OnChanging || OnChanging()))
     QTreeWidget::mousePressEvent(event);
   if (OnMouseDown)

@@ -17,6 +17,7 @@ public:
   std::function<void(Qt::MouseButton, QTreeWidgetItem*)> OnMouseDown;
 
 protected:
+  bool OnExpandArrow(const QTreeWidgetItem* item, QPoint at) const;
   void mousePressEvent(QMouseEvent* event) override;
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 };
