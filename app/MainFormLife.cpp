@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -194,7 +195,8 @@ void TMainForm::SaveSettings() {
   ini.WriteInteger("MainForm", "DirList", TreeView->width());
   ini.WriteBool("View", "ShowBoard", Practice->BoardPageShown());
   ini.WriteString("Font", "Name", Memo->font().family().toStdString());
-  ini.WriteInteger("Font", "Size", Memo->font().pointSize());
+  // The designed font is set in pixels, so its point size is the one the screen gives it.
+  ini.WriteInteger("Font", "Size", QFontInfo(Memo->font()).pointSize());
   ini.WriteInteger("Font", "Color", StoredColour(Memo->palette().color(QPalette::Text)));
   ini.WriteBool("GosValue", "ShowNumber", Controls.TB_ShowNumber->isChecked());
   ini.WriteBool("GosValue", "ImageBoard", GoBoard->ImageBoard);

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,6 +18,7 @@ TEST_F(WindowTest, FirstRunWithoutSettings) {
   EXPECT_EQ(Form->ListView->topLevelItemCount(), 0);  // the top level holds only a folder
   EXPECT_FALSE(Form->Practice->BoardPageShown());
   EXPECT_EQ(Form->windowTitle(), QStringLiteral("Tovik 习题训练 3.0"));
+  const int points = QFontInfo(Form->Memo->font()).pointSize();
   CloseWindow();
   const TIniFile ini(SettingsPath().toStdString());
   ASSERT_TRUE(ini.Existed());
@@ -37,6 +39,8 @@ TEST_F(WindowTest, FirstRunWithoutSettings) {
   EXPECT_LT(text.find("[Font]"), text.find("[GosValue]"));
   EXPECT_LT(text.find("[GosValue]"), text.find("[Setup]"));
   EXPECT_EQ(ini.ReadInteger("GosValue", "DirPos", -2), 1);  // UserRoot, below WrongRoot
+  EXPECT_GT(points, 0);
+  EXPECT_EQ(ini.ReadInteger("Font", "Size", 0), points);  // the designed font is sized in pixels
 }
 
 TEST_F(WindowTest, SettingsRoundTripReopensTheRecord) {
