@@ -256,23 +256,23 @@ void TMainForm::BuildToolBar() {
   }
   c.TB_AddMove->setChecked(true);
   ToolBar->addSeparator();
-  // Keys step through a record as these buttons do; the hints name them.
+  // Keys step through a record as these buttons do.
   const struct {
     QAction** Action;
     const char* Name;
     QString Hint;
     Qt::Key Key;
   } navigation[] = {
-      {&c.TB_GoToHead, "TB_GoToHead", QStringLiteral("第一手 (Home)"), Qt::Key_Home},
-      {&c.TB_FastRewind, "TB_FastRewind", QStringLiteral("快退 (PgUp)"), Qt::Key_PageUp},
-      {&c.TB_GoToPrev, "TB_GoToPrev", QStringLiteral("上一手 (←)"), Qt::Key_Left},
-      {&c.TB_GoToNext, "TB_GoToNext", QStringLiteral("下一手 (→)"), Qt::Key_Right},
-      {&c.TB_FastForward, "TB_FastForward", QStringLiteral("快进 (PgDn)"), Qt::Key_PageDown},
-      {&c.TB_GoToTail, "TB_GoToTail", QStringLiteral("最后一手 (End)"), Qt::Key_End},
+      {&c.TB_GoToHead, "TB_GoToHead", QStringLiteral("第一手"), Qt::Key_Home},
+      {&c.TB_FastRewind, "TB_FastRewind", QStringLiteral("快退"), Qt::Key_PageUp},
+      {&c.TB_GoToPrev, "TB_GoToPrev", QStringLiteral("上一手"), Qt::Key_Left},
+      {&c.TB_GoToNext, "TB_GoToNext", QStringLiteral("下一手"), Qt::Key_Right},
+      {&c.TB_FastForward, "TB_FastForward", QStringLiteral("快进"), Qt::Key_PageDown},
+      {&c.TB_GoToTail, "TB_GoToTail", QStringLiteral("最后一手"), Qt::Key_End},
       {nullptr, nullptr, {}, Qt::Key_unknown},
       {&c.TB_GoToParent, "TB_GoToParent", QStringLiteral("返回父分支"), Qt::Key_unknown},
-      {&c.TB_GoToPrevBranch, "TB_GoToPrevBranch", QStringLiteral("上一分支 (↑)"), Qt::Key_Up},
-      {&c.TB_GoToNextBranch, "TB_GoToNextBranch", QStringLiteral("下一分支 (↓)"), Qt::Key_Down},
+      {&c.TB_GoToPrevBranch, "TB_GoToPrevBranch", QStringLiteral("上一分支"), Qt::Key_Up},
+      {&c.TB_GoToNextBranch, "TB_GoToNextBranch", QStringLiteral("下一分支"), Qt::Key_Down},
   };
   for (const auto& n : navigation) {
     if (n.Action == nullptr) {

@@ -195,8 +195,8 @@ TEST_F(PracticeTest, KeysStepAGameRecord) {
     QTest::keyClick(Form->Image, r.Key);
     EXPECT_EQ(CurrentMove(), r.Move);
   }
-  EXPECT_EQ(Form->Controls.TB_GoToNext->toolTip(), QStringLiteral("下一手 (→)"));
-  EXPECT_EQ(Form->Controls.TB_GoToHead->toolTip(), QStringLiteral("第一手 (Home)"));
+  EXPECT_EQ(Form->Controls.TB_GoToNext->toolTip(), QStringLiteral("下一手"));
+  EXPECT_EQ(Form->Controls.TB_GoToHead->toolTip(), QStringLiteral("第一手"));
   // On a problem the keys do nothing, and the folder stays.
   Open(QStringLiteral("死活"), 0);
   QTreeWidgetItem* folder = Form->TreeView->currentItem();

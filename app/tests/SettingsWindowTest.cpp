@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QToolBar>
 
 TEST_F(WindowTest, FirstRunWithoutSettings) {
   EXPECT_EQ(Form->size(), QSize(1007, 645));
@@ -128,4 +129,20 @@ TEST_F(WindowTest, ClosingDuringATestRoundAsks) {
   EXPECT_EQ(Messages[0].Text, QStringLiteral("测试尚未结束，是否退出本轮测试！"));
   Answer = QMessageBox::Yes;
   EXPECT_TRUE(Form->close());
+}
+
+TEST_F(WindowTest, ToolBarHintsInOrder) {
+  const QStringList hints = {
+      QStringLiteral("打开棋谱库"), QStringLiteral("显示/隐藏手数"), QStringLiteral("脱先"), QStringLiteral("重新研究"),
+      QStringLiteral("黑白交替"),   QStringLiteral("添加黑棋"),      QStringLiteral("添加白棋"), QStringLiteral("添加字符"),
+      QStringLiteral("添加交叉"),   QStringLiteral("添加圆圈"),      QStringLiteral("添加方块"), QStringLiteral("添加三角"),
+      QStringLiteral("隐藏棋子"),   QStringLiteral("第一手"),        QStringLiteral("快退"),     QStringLiteral("上一手"),
+      QStringLiteral("下一手"),     QStringLiteral("快进"),          QStringLiteral("最后一手"), QStringLiteral("返回父分支"),
+      QStringLiteral("上一分支"),   QStringLiteral("下一分支"),      QStringLiteral("猜局"),     QStringLiteral("测试"),
+      QStringLiteral("返回到棋谱列表"), QStringLiteral("棋谱列表上一谱"), QStringLiteral("棋谱列表下一谱")};
+  QStringList shown;
+  for (const QAction* a : Form->ToolBar->actions())
+    if (!a->isSeparator())
+      shown << a->toolTip();
+  EXPECT_EQ(shown, hints);
 }
