@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -142,5 +144,32 @@ TEST_F(WindowTest, TreePressesDuringATestRound) {
     EXPECT_TRUE(Form->Controls.TB_TestAnswer->isChecked());
     EXPECT_TRUE(Form->Practice->BoardPageShown());
     Form->Controls.TB_TestAnswer->setChecked(false);
+  }
+}
+
+// Typing a folder's first character selects it, and asks first during a test round.
+TEST_F(WindowTest, TypingAFolderNameDuringATestRoundAsks) {
+  Form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+  const struct {
+    QMessageBox::StandardButton Answer;
+    const char* Folder;
+    bool Round;
+  } cases[] = {{QMessageBox::No, "吃子练习", true}, {QMessageBox::Yes, "棋谱", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Folder);
+    OpenRecord(QStringLiteral("吃子练习"), 0);
+    Form->Controls.TB_TestAnswer->setChecked(true);
+    Messages.clear();
+    Answer = c.Answer;
+    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("棋"));
+    QApplication::sendEvent(Form->TreeView, &key);
+    ASSERT_FALSE(Messages.empty());
+    EXPECT_EQ(Messages[0].Text, QStringLiteral("测试尚未结束，是否退出本轮测试！"));
+    EXPECT_EQ(Form->TreeView->currentItem(), Folder(QString::fromUtf8(c.Folder)));
+    EXPECT_EQ(Form->Controls.TB_TestAnswer->isChecked(), c.Round);
+    EXPECT_EQ(Form->Practice->BoardPageShown(), c.Round);
+    Form->Controls.TB_TestAnswer->setChecked(false);
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);  // a new search, not a longer one
   }
 }

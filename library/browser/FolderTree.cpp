@@ -1,6 +1,7 @@
 #include "FolderTree.h"
 
 #include <QMouseEvent>
+#include <QSignalBlocker>
 
 TFolderTree::TFolderTree(QWidget* parent) : QTreeWidget(parent) {}
 
@@ -27,4 +28,23 @@ QModelIndex TFolderTree::moveCursor(CursorAction action, Qt::KeyboardModifiers m
   if (target != currentIndex() && OnChanging && !OnChanging())
     return currentIndex();
   return target;
+}
+
+// Typing a folder's name moves the selection like a press, so it asks first as well. The
+// search runs quietly; the change is then refused (and undone) or reported.
+void TFolderTree::keyboardSearch(const QString& search) {
+  QTreeWidgetItem* before = currentItem();
+  {
+    const QSignalBlocker quiet(this);
+    QTreeWidget::keyboardSearch(search);
+  }
+  QTreeWidgetItem* after = currentItem();
+  if (after == before)
+    return;
+  if (OnChanging && !OnChanging()) {
+    const QSignalBlocker quiet(this);
+    setCurrentItem(before);
+    return;
+  }
+  emit currentItemChanged(after, before);
 }

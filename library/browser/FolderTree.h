@@ -16,6 +16,8 @@ public:
   //Called after a mouse press has been handled, with the node under it (nil when none).
   std::function<void(Qt::MouseButton, QTreeWidgetItem*)> OnMouseDown;
 
+  void keyboardSearch(const QString& search) override;
+
 protected:
   bool OnExpandArrow(const QTreeWidgetItem* item, QPoint at) const;
   void mousePressEvent(QMouseEvent* event) override;
