@@ -10,22 +10,23 @@ namespace {
 constexpr std::uint64_t kWhiteToMoveKey = 0x8F3A5C2B9D1E7F60ull;
 constexpr std::uint64_t kAfterPassKey = 0x3C6EF372FE94F82Bull;
 constexpr std::uint64_t kWhiteMasterKey = 0xA54FF53A5F1D36F1ull;
-constexpr int kMaxPly = 128;
+// A limit no line of an area reaches: the search without a limit.
+constexpr int kUnbounded = 250;
+constexpr int kMaxPly = kUnbounded + 2;
+constexpr std::uint8_t kNever = 254;  // a fail depth that holds for every limit
 constexpr int kNoCycle = INT_MAX;
-
-TOutcome WinOf(std::uint8_t colour, const TArea& area) {
-  return colour == area.Attacker ? TOutcome::AttackerWins : TOutcome::DefenderWins;
-}
 
 }  // namespace
 
 bool WinFor(TOutcome outcome, std::uint8_t colour, const TArea& area) {
-  return outcome != TOutcome::Unknown && outcome == WinOf(colour, area);
+  if (outcome == TOutcome::Unknown)
+    return false;
+  return (outcome == TOutcome::AttackerWins) == (colour == area.Attacker);
 }
 
 TSolver::TSolver(const TArea& area, int tableBits)
     : FArea(area), FTable(std::size_t{1} << tableBits), FMask((std::uint64_t{1} << tableBits) - 1),
-      FPath(kMaxPly + 2), FKillers(kMaxPly + 2, {-1, -1}) {}
+      FPath(kMaxPly + 1), FKillers(kMaxPly + 1, {-1, -1}) {}
 
 void TSolver::Clear() {
   std::fill(FTable.begin(), FTable.end(), TEntry{});
@@ -40,40 +41,58 @@ std::uint64_t TSolver::Key(const TSolverBoard& board, std::uint8_t toMove, bool 
          (FKoMaster == kWhite ? kWhiteMasterKey : 0);
 }
 
-void TSolver::Store(std::uint64_t key, TOutcome outcome, int depth, int best) {
+void TSolver::StoreWin(std::uint64_t key, int side, int height, int hint) {
   TEntry& e = FTable[key & FMask];
-  // A proof is worth more than a failed search of the same position.
-  if (e.Key == key && e.Outcome != 0 && outcome == TOutcome::Unknown)
-    return;
-  e.Key = key;
-  e.Outcome = static_cast<std::uint8_t>(outcome);
-  e.Depth = static_cast<std::uint8_t>(depth);
-  e.Best = static_cast<std::int16_t>(best);
+  if (e.Key != key)
+    e = TEntry{key};
+  e.WinHeight[side] = static_cast<std::uint8_t>(std::min<int>(e.WinHeight[side], height));
+  // One side's win is the other's loss at every limit.
+  e.FailDepth[1 - side] = kNever;
+  if (hint >= 0)
+    e.Hint = static_cast<std::int16_t>(hint);
+}
+
+void TSolver::StoreFail(std::uint64_t key, int side, int depth, int hint) {
+  TEntry& e = FTable[key & FMask];
+  if (e.Key != key)
+    e = TEntry{key};
+  e.FailDepth[side] = static_cast<std::uint8_t>(std::max<int>(e.FailDepth[side], std::min(depth, int{kNever})));
+  if (depth >= kUnbounded)
+    e.WinHeight[1 - side] = std::min<std::uint8_t>(e.WinHeight[1 - side], kUnbounded);
+  if (hint >= 0)
+    e.Hint = static_cast<std::int16_t>(hint);
+}
+
+void TSolver::Start(std::uint8_t koMaster) {
+  FKoMaster = koMaster;
+  FAborted = false;
+  FNodes = 0;
+  FRootMove = -1;
 }
 
 TSolveResult TSolver::Solve(const TSolverBoard& board, std::uint8_t toMove, std::uint8_t koMaster,
                             bool afterPass) {
+  Start(koMaster);
   TSolveResult result;
-  FKoMaster = koMaster;
-  FAborted = false;
-  FNodes = 0;
   if (board.TargetGone()) {
     result.Outcome = TOutcome::AttackerWins;
     return result;
   }
-  const int maxDepth = std::min(FLimits.MaxDepth, kMaxPly);
-  for (int depth = 1; depth <= maxDepth; ++depth) {
-    int cycleRef = kNoCycle;
-    const TOutcome outcome = Search(board, toMove, afterPass, depth, 0, cycleRef);
-    if (FAborted)
-      break;
-    if (outcome != TOutcome::Unknown) {
-      result.Outcome = outcome;
-      result.Depth = depth;
-      const TEntry& e = FTable[Key(board, toMove, afterPass) & FMask];
-      if (WinFor(outcome, toMove, FArea) && e.Key == Key(board, toMove, afterPass))
-        result.Best = e.Best;
-      break;
+  for (int depth = 0; depth <= kUnbounded && !FAborted; ++depth) {
+    for (std::uint8_t side : {FArea.Attacker, FArea.Defender}) {
+      int cycleRef = kNoCycle;
+      int height = 0;
+      FRootMove = -1;
+      if (Wins(board, toMove, side, afterPass, depth, 0, cycleRef, height) && !FAborted) {
+        result.Outcome = side == FArea.Attacker ? TOutcome::AttackerWins : TOutcome::DefenderWins;
+        result.Distance = depth;
+        if (side == toMove)
+          result.Best = FRootMove;
+        FTotalNodes += FNodes;
+        return result;
+      }
+      if (FAborted)
+        break;
     }
   }
   FTotalNodes += FNodes;
@@ -82,7 +101,9 @@ TSolveResult TSolver::Solve(const TSolverBoard& board, std::uint8_t toMove, std:
 
 int TSolver::OrderMoves(const TSolverBoard& board, std::uint8_t toMove, int ply, int ttMove, int* moves) {
   // Points next to a short-of-liberties target come first: that is where captures and escapes are.
-  std::array<int, kMaxCells> urgency{};
+  std::array<std::uint8_t, kMaxCells> urgency;
+  for (int cell : FArea.Region)
+    urgency[cell] = 0;
   TCellSet done;
   for (int cell : FArea.Region) {
     if (!FArea.Target[cell] || done[cell] || board.At(cell) != FArea.Defender)
@@ -94,7 +115,7 @@ int TSolver::OrderMoves(const TSolverBoard& board, std::uint8_t toMove, int ply,
       continue;
     for (int lib : FArea.Region)
       if (scan.Liberties[lib])
-        urgency[lib] = std::max(urgency[lib], 5 - scan.LibertyCount);
+        urgency[lib] = std::max<std::uint8_t>(urgency[lib], static_cast<std::uint8_t>(5 - scan.LibertyCount));
   }
 
   struct TScored {
@@ -122,98 +143,127 @@ int TSolver::OrderMoves(const TSolverBoard& board, std::uint8_t toMove, int ply,
   return count;
 }
 
-TOutcome TSolver::Search(const TSolverBoard& board, std::uint8_t toMove, bool afterPass, int depth, int ply,
-                         int& cycleRef) {
-  if (++FNodes > FLimits.NodeLimit) {
+/* Whether side forces a win within depth plies. Results that lean on a repetition of a
+   position above this one depend on the line that led here and are not stored. */
+bool TSolver::Wins(const TSolverBoard& board, std::uint8_t toMove, std::uint8_t side, bool afterPass, int depth,
+                   int ply, int& cycleRef, int& height) {
+  height = 0;
+  if (++FNodes > FLimits.NodeLimit || ply >= kMaxPly) {
     FAborted = true;
-    return TOutcome::Unknown;
+    return false;
   }
   const std::uint8_t other = Opponent(toMove);
-  const TOutcome win = WinOf(toMove, FArea);
-  const TOutcome loss = WinOf(other, FArea);
+  const int si = SideIndex(side);
 
   // A position that comes back on the line is the ko master's.
   const std::uint64_t pathKey = board.Hash() ^ (toMove == kWhite ? kWhiteToMoveKey : 0);
   for (int i = ply - 1; i >= 0; --i)
     if (FPath[i] == pathKey) {
       cycleRef = std::min(cycleRef, i);
-      return WinOf(FKoMaster, FArea);
+      return FKoMaster == side;
     }
   FPath[ply] = pathKey;
 
   const std::uint64_t key = Key(board, toMove, afterPass);
-  int ttMove = -1;
+  int hint = -1;
   {
     const TEntry& e = FTable[key & FMask];
     if (e.Key == key) {
-      const auto stored = static_cast<TOutcome>(e.Outcome);
-      if (stored != TOutcome::Unknown && e.Depth <= depth)
-        return stored;
-      if (stored == TOutcome::Unknown && e.Depth >= depth)
-        return TOutcome::Unknown;
-      ttMove = e.Best;
+      if (e.WinHeight[si] <= depth) {
+        height = e.WinHeight[si];
+        return true;
+      }
+      if (e.FailDepth[si] >= depth)
+        return false;
+      hint = e.Hint;
     }
   }
 
   if (TargetsSafe(board)) {
-    Store(key, TOutcome::DefenderWins, 0, -1);
-    return TOutcome::DefenderWins;
+    StoreWin(key, SideIndex(FArea.Defender), 0, -1);
+    return side == FArea.Defender;
   }
   if (depth <= 0)
-    return TOutcome::Unknown;
-  // Taking a string of n liberties needs n attacker moves, even against passes.
-  const int liberties = board.TargetLiberties();
-  const int needed = toMove == FArea.Attacker ? 2 * liberties - 1 : 2 * liberties;
-  if (needed > depth) {
-    Store(key, TOutcome::Unknown, depth, ttMove);
-    return TOutcome::Unknown;
+    return false;
+  if (side == FArea.Attacker) {
+    // Taking a string of n liberties needs n attacker moves, even against passes.
+    const int liberties = board.TargetLiberties();
+    if ((toMove == side ? 2 * liberties - 1 : 2 * liberties) > depth) {
+      StoreFail(key, si, depth, -1);
+      return false;
+    }
   }
 
+  const bool mover = toMove == side;
   std::array<int, kMaxCells> moves;
-  const int count = OrderMoves(board, toMove, ply, ttMove, moves.data());
-  bool anyUnknown = false;
+  const int count = OrderMoves(board, toMove, ply, hint, moves.data());
   int childCycles = kNoCycle;
-  int first = -1;
+  int tallest = 0;
   for (int i = 0; i <= count; ++i) {
     const bool pass = i == count;
-    TOutcome result;
+    bool childWins;
+    int childHeight = 0;
     int ref = kNoCycle;
     int move = kPassCell;
     if (pass) {
-      // Two passes in a row end the game with the target still on the board.
-      result = afterPass ? TOutcome::DefenderWins : Search(board, other, true, depth - 1, ply + 1, ref);
+      // Two passes in a row end the game with the target still on the board. So a pass of
+      // the attacker only loses: the defender would pass back.
+      if (afterPass) {
+        childWins = side == FArea.Defender;
+      } else if (toMove == FArea.Attacker) {
+        if (mover)
+          continue;
+        childWins = depth >= 2;
+        childHeight = 1;
+      } else {
+        childWins = Wins(board, other, side, true, depth - 1, ply + 1, ref, childHeight);
+      }
     } else {
       move = moves[i];
       TSolverBoard child = board;
       TMoveInfo info;
       if (!child.Play(move, toMove, &info))
         continue;
-      result = info.TargetCaptured ? TOutcome::AttackerWins : Search(child, other, false, depth - 1, ply + 1, ref);
+      if (info.TargetCaptured)
+        childWins = side == FArea.Attacker;
+      else
+        childWins = Wins(child, other, side, false, depth - 1, ply + 1, ref, childHeight);
     }
     if (FAborted)
-      return TOutcome::Unknown;
-    if (first < 0)
-      first = move;
-    if (result == win) {
+      return false;
+
+    if (mover == childWins) {
+      // The mover found its move: a win for side, or a refutation by the opponent.
       cycleRef = std::min(cycleRef, ref);
-      if (ref >= ply)
-        Store(key, win, depth, move);
+      if (ply == 0 && mover)
+        FRootMove = move;
       if (!pass) {
-        FHistory[toMove - 1][move] += static_cast<std::uint32_t>(depth * depth);
+        FHistory[toMove - 1][move] += static_cast<std::uint32_t>(depth > 60 ? 3600 : depth * depth);
         if (FKillers[ply][0] != move) {
           FKillers[ply][1] = FKillers[ply][0];
           FKillers[ply][0] = move;
         }
       }
-      return win;
+      if (mover) {
+        height = childHeight + 1;
+        if (ref >= ply)
+          StoreWin(key, si, height, move);
+      } else if (ref >= ply) {
+        StoreFail(key, si, depth, move);
+      }
+      return mover;
     }
-    if (result == TOutcome::Unknown)
-      anyUnknown = true;
     childCycles = std::min(childCycles, ref);
+    tallest = std::max(tallest, childHeight + 1);
   }
-  const TOutcome result = anyUnknown ? TOutcome::Unknown : loss;
   cycleRef = std::min(cycleRef, childCycles);
+  if (mover) {
+    if (childCycles >= ply)
+      StoreFail(key, si, depth, -1);
+    return false;
+  }
+  height = tallest;
   if (childCycles >= ply)
-    Store(key, result, depth, ttMove >= 0 ? ttMove : first);
-  return result;
+    StoreWin(key, si, height, -1);
+  return true;
 }

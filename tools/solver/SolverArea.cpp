@@ -33,6 +33,47 @@ void Flood(std::vector<int> stack, TPointSet& set, TPass&& pass) {
   }
 }
 
+// Keep as targets only the defender's weakest strings, and set their escape.
+void ChooseCaptureTargets(const TFullBoard& board, TArea& area) {
+  struct TString {
+    TPointSet Stones;
+    int Liberties = 0;
+  };
+  std::vector<TString> strings;
+  TPointSet done;
+  for (int cell : area.Region) {
+    const int p = area.RowOf(cell) * kBoardSize + area.ColOf(cell);
+    if (!area.Target[cell] || done[p])
+      continue;
+    TString s;
+    s.Stones[p] = true;
+    Flood({p}, s.Stones, [&](int q) { return board.Colour[q] == area.Defender; });
+    done |= s.Stones;
+    TPointSet liberties;
+    for (int q = 0; q < kBoardSize * kBoardSize; ++q) {
+      if (!s.Stones[q])
+        continue;
+      for (int d = 0; d < 4; ++d) {
+        const int c = q % kBoardSize + kDCol[d];
+        const int r = q / kBoardSize + kDRow[d];
+        if (OnBoard(c, r) && board.At(c, r) == kEmpty)
+          liberties[r * kBoardSize + c] = true;
+      }
+    }
+    s.Liberties = static_cast<int>(liberties.count());
+    strings.push_back(s);
+  }
+  int fewest = kBoardSize * kBoardSize;
+  for (const TString& s : strings)
+    fewest = std::min(fewest, s.Liberties);
+  for (const TString& s : strings)
+    if (s.Liberties > fewest)
+      for (int cell : area.Region)
+        if (s.Stones[area.RowOf(cell) * kBoardSize + area.ColOf(cell)])
+          area.Target[cell] = false;
+  area.EscapeLiberties = std::max(4, fewest + 1);
+}
+
 }  // namespace
 
 int TArea::CellOf(int col, int row) const {
@@ -47,7 +88,7 @@ TGoPos TArea::PosOf(int cell) const {
   return MakePos(ColOf(cell), RowOf(cell));
 }
 
-bool BuildArea(const TFullBoard& board, std::uint8_t attacker, TArea& area, std::string& why) {
+bool BuildArea(const TFullBoard& board, std::uint8_t attacker, TGoal goal, TArea& area, std::string& why) {
   area = TArea{};
   area.Attacker = attacker;
   area.Defender = Opponent(attacker);
@@ -140,6 +181,8 @@ bool BuildArea(const TFullBoard& board, std::uint8_t attacker, TArea& area, std:
     why = "no stone of the defender inside the enclosure";
     return false;
   }
+  if (goal == TGoal::Capture)
+    ChooseCaptureTargets(board, area);
   return true;
 }
 

@@ -31,10 +31,18 @@ struct TFullBoard {
   bool operator==(const TFullBoard&) const = default;
 };
 
+// What the attacker sets out to do.
+enum class TGoal : std::uint8_t {
+  Capture,   // take the defender's weakest strings before they escape
+  Kill,      // take any of the defender's stones before the group lives
+};
+
 /* The problem's playing area. Stones that touch the open board outside the enclosure form
    the wall: they keep their outside liberties for ever, so the solver treats them as immortal
-   and never plays outside. The defender's stones inside the area are the target: the attacker
-   wins by capturing any of them. */
+   and never plays outside. The attacker wins by capturing any target stone. To kill, every
+   stone of the defender inside the area is a target. To capture, the targets are the
+   defender's strings inside with the fewest liberties, and they escape on reaching a few more
+   liberties than that. */
 struct TArea {
   // The window of the board the solver works on: region and wall, framed by border cells.
   int OriginCol = 0;
@@ -50,7 +58,10 @@ struct TArea {
   std::vector<int> Region;  // cells inside the enclosure, stones included, in row order
   TCellSet InRegion;
   TCellSet Immortal;        // wall stones
-  TCellSet Target;          // the defender's stones inside the enclosure at the start
+  TCellSet Target;          // the target stones at the start
+  // To capture: a target string with this many liberties has escaped. To kill: 0, only
+  // unconditional life saves the target.
+  int EscapeLiberties = 0;
 
   //The window cell of a board point, or -1 when the point lies outside the window.
   int CellOf(int col, int row) const;
@@ -63,7 +74,7 @@ struct TArea {
 //Derive the area of a position whose problem lies inside a wall. The open board is what can be
 //reached through empty points from beyond the stones' bounding box widened by one line.
 //False, with the reason, when there is no enclosed area or no target inside it.
-bool BuildArea(const TFullBoard& board, std::uint8_t attacker, TArea& area, std::string& why);
+bool BuildArea(const TFullBoard& board, std::uint8_t attacker, TGoal goal, TArea& area, std::string& why);
 
 //The 64-bit keys of one stone of each colour on each window cell.
 const std::array<std::array<std::uint64_t, 2>, kMaxCells>& ZobristKeys();

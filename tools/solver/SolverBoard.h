@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+
 // Liberties reported for a string that holds a wall stone.
 inline constexpr int kManyLiberties = 1000;
 

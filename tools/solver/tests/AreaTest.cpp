@@ -39,7 +39,7 @@ TEST(Area, SidePlacementKeepsBoardPoints) {
     . X . . . O X .
     . X O O O O X .
     . X X X X X X .
-  )", kBlack, 5, 0);
+  )", kBlack, TGoal::Kill, 5, 0);
   ASSERT_TRUE(f.Ok) << f.Why;
   EXPECT_EQ(f.Area.OriginCol, 6);
   EXPECT_EQ(f.Area.Width, 6);

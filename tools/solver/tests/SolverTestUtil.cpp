@@ -1,7 +1,7 @@
 #include "SolverTestUtil.h"
 
-TProblemFixture::TProblemFixture(std::string_view diagram, std::uint8_t attacker, int col0, int row0) {
-  Ok = ParseDiagram(diagram, Full, col0, row0) && BuildArea(Full, attacker, Area, Why);
+TProblemFixture::TProblemFixture(std::string_view diagram, std::uint8_t attacker, TGoal goal, int col0, int row0) {
+  Ok = ParseDiagram(diagram, Full, col0, row0) && BuildArea(Full, attacker, goal, Area, Why);
   if (Ok)
     Board = TSolverBoard(Area, Full);
 }

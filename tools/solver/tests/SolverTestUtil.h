@@ -10,7 +10,8 @@
 // A position from a diagram in the top left corner of the board, with its area and board.
 // Not copied: the board points into the area.
 struct TProblemFixture {
-  TProblemFixture(std::string_view diagram, std::uint8_t attacker, int col0 = 0, int row0 = 0);
+  TProblemFixture(std::string_view diagram, std::uint8_t attacker, TGoal goal = TGoal::Kill, int col0 = 0,
+                  int row0 = 0);
   TProblemFixture(const TProblemFixture&) = delete;
 
   //The window cell of a board point.
