@@ -150,6 +150,14 @@ int TSolverBoard::TargetLiberties() const {
   return fewest;
 }
 
+bool TSolverBoard::IsKoCapture(int cell, const TMoveInfo& info) const {
+  if (info.Captured != 1)
+    return false;
+  TStringScan scan;
+  Scan(cell, scan);
+  return scan.StoneCount == 1 && scan.LibertyCount == 1 && scan.Liberties[info.CapturedCell] && !scan.Immortal;
+}
+
 bool TSolverBoard::TargetGone() const {
   for (int cell : FArea->Region)
     if (FArea->Target[cell] && FCells[cell] != FArea->Defender)

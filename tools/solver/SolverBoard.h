@@ -58,6 +58,9 @@ public:
   int TargetLiberties() const;
   //Whether a target stone was taken off the board.
   bool TargetGone() const;
+  //Whether a move on cell that took one stone made a ko: its stone stands alone with the
+  //taken point as its only liberty, so the opponent could take it back at once.
+  bool IsKoCapture(int cell, const TMoveInfo& info) const;
 
   //The window as rows of '.', 'X', 'O' and '#' (border), one line per row, frame left out.
   std::string ToText() const;
