@@ -1,0 +1,173 @@
+// Capturing candidates: a few cut-off stones of the defender in a walled corner.
+#include "Catalogue.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kDCol[4] = {-1, 1, 0, 0};
+constexpr int kDRow[4] = {0, 0, -1, 1};
+
+int Between(int low, int high, TRandom& rng) {
+  return std::uniform_int_distribution<int>(low, high)(rng);
+}
+
+// The walled box in the corner: columns 0..Width-1 and rows 0..Height-1 are open to play.
+struct TBox {
+  int Width;
+  int Height;
+  bool Inside(int col, int row) const { return col >= 0 && row >= 0 && col < Width && row < Height; }
+};
+
+// The wall is the defender's, the friends the cut-off stones try to reach; or each wall point
+// takes the colour of the nearest stone inside, so that stones near it lean on a friendly
+// wall.
+void BuildWall(const TBox& box, bool defenders, TCandidate& cand) {
+  for (int row = 0; row <= box.Height; ++row)
+    for (int col = 0; col <= box.Width; ++col) {
+      if (box.Inside(col, row))
+        continue;
+      int best = 1000;
+      std::uint8_t colour = kWhite;
+      for (int r = 0; r < box.Height; ++r)
+        for (int c = 0; c < box.Width; ++c) {
+          const std::uint8_t there = cand.Board.At(c, r);
+          const int d = std::abs(c - col) + std::abs(r - row);
+          if (!defenders && there != kEmpty && d <= 2 && (d < best || (d == best && there == kWhite))) {
+            best = d;
+            colour = there;
+          }
+        }
+      cand.Board.Set(col, row, colour);
+    }
+}
+
+void Place(TCandidate& cand, const TBox& box, int col, int row, std::uint8_t colour) {
+  if (box.Inside(col, row))
+    cand.Board.Set(col, row, colour);
+}
+
+// A few more stones near the given point, of either colour.
+void Sprinkle(TCandidate& cand, const TBox& box, int col, int row, int count, TRandom& rng) {
+  for (int i = 0; i < count; ++i) {
+    const int c = col + Between(-2, 2, rng);
+    const int r = row + Between(-2, 2, rng);
+    if (box.Inside(c, r) && cand.Board.At(c, r) == kEmpty)
+      cand.Board.Set(c, r, Between(0, 1, rng) == 0 ? kBlack : kWhite);
+  }
+}
+
+// White stones hemmed in by Black, with one to three liberties left open.
+void Surround(TCandidate& cand, const TBox& box, TRandom& rng) {
+  const int col = Between(0, box.Width - 2, rng);
+  const int row = Between(0, std::min(2, box.Height - 2), rng);
+  const int size = Between(1, 3, rng);
+  std::vector<std::pair<int, int>> stones{{col, row}};
+  for (int i = 1; i < size; ++i) {
+    const auto [c, r] = stones[static_cast<std::size_t>(Between(0, i - 1, rng))];
+    const int d = Between(0, 3, rng);
+    if (box.Inside(c + kDCol[d], r + kDRow[d]))
+      stones.push_back({c + kDCol[d], r + kDRow[d]});
+  }
+  for (const auto& [c, r] : stones)
+    Place(cand, box, c, r, kWhite);
+  std::vector<std::pair<int, int>> liberties;
+  for (const auto& [c, r] : stones)
+    for (int d = 0; d < 4; ++d) {
+      const int lc = c + kDCol[d];
+      const int lr = r + kDRow[d];
+      if (box.Inside(lc, lr) && cand.Board.At(lc, lr) == kEmpty &&
+          std::find(liberties.begin(), liberties.end(), std::make_pair(lc, lr)) == liberties.end())
+        liberties.push_back({lc, lr});
+    }
+  std::shuffle(liberties.begin(), liberties.end(), rng);
+  // At least one liberty is taken, so that the stones are in trouble.
+  const int open = std::min(Between(1, 3, rng), static_cast<int>(liberties.size()) - 1);
+  for (std::size_t i = static_cast<std::size_t>(std::max(open, 1)); i < liberties.size(); ++i)
+    cand.Board.Set(liberties[i].first, liberties[i].second, kBlack);
+  Sprinkle(cand, box, col, row, Between(0, 3, rng), rng);
+}
+
+// A white stone that Black chases in a ladder towards the corner.
+void Ladder(TCandidate& cand, const TBox& box, TRandom& rng) {
+  const int col = Between(2, box.Width - 3, rng);
+  const int row = Between(2, box.Height - 3, rng);
+  Place(cand, box, col, row, kWhite);
+  Place(cand, box, col + 1, row, kBlack);
+  Place(cand, box, col, row + 1, kBlack);
+  Place(cand, box, col - 1, row + 1, kBlack);
+  Sprinkle(cand, box, col - 2, row - 2, Between(0, 2, rng), rng);
+}
+
+// Two white stones on a diagonal, each with two liberties, one of them shared.
+void Double(TCandidate& cand, const TBox& box, TRandom& rng) {
+  const int col = Between(0, 3, rng);
+  const int row = Between(0, 3, rng);
+  Place(cand, box, col, row, kWhite);
+  Place(cand, box, col + 1, row + 1, kWhite);
+  const bool first = Between(0, 1, rng) == 0;
+  Place(cand, box, first ? col + 1 : col, first ? row : row + 1, kBlack);
+  for (const auto& [c, r] : {std::make_pair(col, row), std::make_pair(col + 1, row + 1)}) {
+    std::vector<std::pair<int, int>> liberties;
+    for (int d = 0; d < 4; ++d)
+      if (box.Inside(c + kDCol[d], r + kDRow[d]) && cand.Board.At(c + kDCol[d], r + kDRow[d]) == kEmpty)
+        liberties.push_back({c + kDCol[d], r + kDRow[d]});
+    std::shuffle(liberties.begin(), liberties.end(), rng);
+    // Keep two liberties, the shared point among them.
+    int kept = 0;
+    for (const auto& [lc, lr] : liberties) {
+      const bool shared = (lc == col + 1 && lr == row) || (lc == col && lr == row + 1);
+      if (shared || kept < 1) {
+        if (!shared)
+          ++kept;
+        continue;
+      }
+      cand.Board.Set(lc, lr, kBlack);
+    }
+  }
+  Sprinkle(cand, box, col, row, Between(0, 2, rng), rng);
+}
+
+}  // namespace
+
+TCandidate DrawCapture(TRandom& rng) {
+  TCandidate cand;
+  const int motif = Between(0, 5, rng);
+  // Ladders need room to run; the other motifs are fought close by.
+  const TBox box = motif == 3 ? TBox{Between(6, 7, rng), Between(6, 7, rng)} : TBox{Between(4, 6, rng), Between(4, 6, rng)};
+  if (motif <= 2) {
+    Surround(cand, box, rng);
+    cand.Family = "surround";
+  } else if (motif <= 3) {
+    Ladder(cand, box, rng);
+    cand.Family = "ladder";
+  } else {
+    Double(cand, box, rng);
+    cand.Family = "double";
+  }
+  BuildWall(box, Between(0, 1, rng) == 0, cand);
+  cand.Task = TTask::Capture;
+  cand.Solver = kBlack;
+  return cand;
+}
+
+TCandidate DrawMarking(TRandom& rng) {
+  TCandidate cand;
+  cand.Marking = true;
+  const int kind = Between(0, 3, rng);
+  cand.MarkTask = kind == 0 ? TMarkTask::BlackCaptures : TMarkTask::WhiteLiberties;
+  if (kind == 0)
+    cand.Family = "提子点";
+  else
+    cand.Family = "数气";
+  const TBox box{Between(4, 6, rng), Between(4, 6, rng)};
+  const int white = Between(1, 3, rng);
+  const int black = Between(1, 4, rng);
+  for (int i = 0; i < white + black; ++i) {
+    const int c = Between(0, box.Width - 1, rng);
+    const int r = Between(0, box.Height - 1, rng);
+    cand.Board.Set(c, r, i < white ? kWhite : kBlack);
+  }
+  return cand;
+}

@@ -1,0 +1,264 @@
+#include "Generator.h"
+
+#include "SgfWriter.h"
+#include "SolverBoard.h"
+#include "Symmetry.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <ostream>
+
+namespace {
+
+bool FirstMoveIsThrowIn(const TBuildResult& built, const TFullBoard& board, std::uint8_t solver) {
+  // The first player's first stone is taken at once by the opponent's answer.
+  if (built.MainLine.size() < 3)
+    return false;
+  const TArea& area = built.Area;
+  TSolverBoard b(area, board);
+  TMoveInfo info;
+  if (!b.Play(built.MainLine[0], solver, &info))
+    return false;
+  const int first = built.MainLine[0];
+  if (b.Liberties(first) != 1)
+    return false;
+  if (!b.Play(built.MainLine[1], Opponent(solver), &info))
+    return false;
+  return b.At(first) == kEmpty;
+}
+
+int TargetStringsInAtari(const TSolverBoard& b) {
+  const TArea& area = b.Area();
+  int count = 0;
+  TCellSet done;
+  for (int cell : area.Region) {
+    if (!area.Target[cell] || done[cell] || b.At(cell) != area.Defender)
+      continue;
+    TStringScan scan;
+    b.Scan(cell, scan);
+    done |= scan.Stones;
+    if (!scan.Immortal && scan.LibertyCount == 1)
+      ++count;
+  }
+  return count;
+}
+
+bool NextToTarget(const TSolverBoard& b, int cell) {
+  const TArea& area = b.Area();
+  for (int n : b.Neighbours(cell))
+    if (b.At(n) == area.Defender && area.InRegion[n]) {
+      TStringScan scan;
+      b.Scan(n, scan);
+      for (int c : area.Region)
+        if (scan.Stones[c] && area.Target[c])
+          return true;
+    }
+  return false;
+}
+
+// An attacker's string inside the area next to a target, itself short of liberties.
+bool InRace(const TSolverBoard& b) {
+  const TArea& area = b.Area();
+  int targetLiberties = b.TargetLiberties();
+  for (int cell : area.Region) {
+    if (b.At(cell) != area.Attacker)
+      continue;
+    TStringScan scan;
+    b.Scan(cell, scan);
+    if (scan.Immortal || scan.LibertyCount > targetLiberties + 1 || scan.LibertyCount < 2)
+      continue;
+    for (int c : area.Region)
+      if (scan.Stones[c])
+        for (int n : b.Neighbours(c))
+          if (area.Target[n])
+            return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+TGenerator::TGenerator(std::uint32_t seed) : FRandom(seed) {}
+
+std::string TGenerator::Classify(const TCandidate& cand, const TBuildResult& built) const {
+  const bool throwIn = FirstMoveIsThrowIn(built, cand.Board, cand.Solver);
+  if (cand.Task == TTask::Capture) {
+    TSolverBoard b(built.Area, cand.Board);
+    const TSolverBoard start = b;
+    TMoveInfo info;
+    b.Play(built.MainLine[0], cand.Solver, &info);
+    if (info.TargetCaptured)
+      return "提子";
+    if (throwIn)
+      return "倒扑";
+    if (TargetStringsInAtari(b) >= 2)
+      return "双打吃";
+    if (InRace(start))
+      return "对杀";
+    // A ladder: atari after atari, the target stretching out each time.
+    int ataris = 0;
+    TSolverBoard line = start;
+    for (std::size_t i = 0; i < built.MainLine.size(); ++i) {
+      const std::uint8_t colour = i % 2 == 0 ? cand.Solver : Opponent(cand.Solver);
+      line.Play(built.MainLine[i], colour);
+      if (colour == cand.Solver && TargetStringsInAtari(line) > 0)
+        ++ataris;
+    }
+    if (ataris >= 3)
+      return "征子";
+    if (!NextToTarget(start, built.MainLine[0]))
+      return "枷吃";
+    if (TargetStringsInAtari(b) == 1)
+      return ataris >= 2 ? "接不归" : "打吃";
+    return "紧气";
+  }
+  const char* verb = cand.Task == TTask::Live ? "活" : "杀";
+  if (throwIn)
+    return std::string("扑") + verb;
+  return cand.Family + verb;
+}
+
+bool TGenerator::Accept(const TCandidate& cand, TFolder folder, TGenerated& out) {
+  ++FStats.Candidates;
+  if (!LegalPosition(cand.Board)) {
+    ++FStats.Rejected;
+    ++FStats.Reasons["a string without liberties"];
+    return false;
+  }
+  const std::string key = cand.Marking ? "M" + CanonicalKey(cand.Board, kBlack, TTask::Capture) +
+                                             std::to_string(static_cast<int>(cand.MarkTask))
+                                       : CanonicalKey(cand.Board, cand.Solver, cand.Task);
+  if (FSeen.count(key)) {
+    ++FStats.Duplicates;
+    return false;
+  }
+  FSeen[key] = true;
+
+  out = TGenerated{};
+  if (cand.Marking) {
+    const std::vector<TGoPos> points = MarkingPoints(cand.Board, cand.MarkTask);
+    if (points.empty() || points.size() > 9) {
+      ++FStats.Rejected;
+      ++FStats.Reasons["marking: too few or too many points"];
+      return false;
+    }
+    out.Problem.Board = cand.Board;
+    out.Problem.Marking = true;
+    out.Problem.Comment = MarkingText(cand.MarkTask);
+    out.Problem.Answer = points;
+    out.Kind = cand.Family;
+    out.Difficulty = static_cast<double>(points.size()) / 4;
+    ++FStats.Kept;
+    return true;
+  }
+
+  TBuildOptions options;
+  options.NodeBudget = 800'000;
+  if (folder == TFolder::Basic)
+    options.MaxPlies = 9;
+  TBuildResult built;
+  std::string why;
+  const bool ok = BuildTree(cand.Board, cand.Solver, cand.Task, options, built, why);
+  FStats.Nodes += built.Nodes;
+  if (!ok) {
+    ++FStats.Rejected;
+    ++FStats.Reasons[why];
+    return false;
+  }
+  const int mainLine = static_cast<int>(built.MainLine.size());
+  // The basic folder wants short answers, the advanced one some reading.
+  if ((folder == TFolder::Basic && mainLine > 5) || (folder == TFolder::Advanced && mainLine < 3)) {
+    ++FStats.Rejected;
+    ++FStats.Reasons["depth does not fit the folder"];
+    return false;
+  }
+  out.Problem = built.Problem;
+  out.Kind = Classify(cand, built);
+  out.Nodes = built.Nodes;
+  for (int cell : built.Area.Region)
+    if (cand.Board.At(built.Area.ColOf(cell), built.Area.RowOf(cell)) == kEmpty)
+      ++out.EmptyPoints;
+  out.Difficulty = 3.0 * mainLine + built.CorrectEnds + built.Defences + 2.0 * built.Tempting +
+                   0.5 * std::log2(1.0 + static_cast<double>(built.Nodes));
+  FStats.LargestArea = std::max(FStats.LargestArea, out.EmptyPoints);
+  ++FStats.Kept;
+  return true;
+}
+
+std::vector<TGenerated> TGenerator::Folder(const TFolderPlan& plan, int attempts, std::ostream& log) {
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<TGenerated> marking;
+  std::vector<TGenerated> pool;
+  std::vector<TCandidate> seeds;  // kept candidates, to vary
+  std::map<std::string, int> perKind;
+  for (int i = 0; i < attempts && static_cast<int>(pool.size()) < plan.Count * 3; ++i) {
+    TCandidate cand;
+    const bool wantMarking = static_cast<int>(marking.size()) < plan.Marking;
+    if (!seeds.empty() && i % 2 == 1)
+      cand = Vary(seeds[std::uniform_int_distribution<std::size_t>(0, seeds.size() - 1)(FRandom)], FRandom);
+    else if (plan.Folder == TFolder::Capture)
+      cand = wantMarking && i % 4 == 0 ? DrawMarking(FRandom) : DrawCapture(FRandom);
+    else
+      cand = DrawLifeDeath(plan.Folder, FRandom);
+    TGenerated g;
+    if (!Accept(cand, plan.Folder, g))
+      continue;
+    if (!cand.Marking)
+      seeds.push_back(cand);
+    if (g.Problem.Marking) {
+      if (wantMarking)
+        marking.push_back(g);
+      continue;
+    }
+    ++perKind[g.Kind];
+    pool.push_back(g);
+    if (pool.size() % 20 == 0)
+      log << "  " << plan.Name << ": " << pool.size() << " kept of " << i + 1 << " drawn\n" << std::flush;
+  }
+
+  // Variety first: no kind beyond its share, the easiest of each kind preferred.
+  std::stable_sort(pool.begin(), pool.end(),
+                   [](const TGenerated& a, const TGenerated& b) { return a.Difficulty < b.Difficulty; });
+  std::vector<TGenerated> chosen;
+  std::map<std::string, int> taken;
+  const int wanted = plan.Count - static_cast<int>(marking.size());
+  for (int cap = 1; cap <= plan.MaxPerKind && static_cast<int>(chosen.size()) < wanted; ++cap)
+    for (TGenerated& g : pool) {
+      if (static_cast<int>(chosen.size()) >= wanted)
+        break;
+      if (g.Kind.empty() || taken[g.Kind] >= cap)
+        continue;
+      ++taken[g.Kind];
+      chosen.push_back(g);
+      g.Kind.clear();  // taken
+    }
+  std::stable_sort(chosen.begin(), chosen.end(),
+                   [](const TGenerated& a, const TGenerated& b) { return a.Difficulty < b.Difficulty; });
+  std::stable_sort(marking.begin(), marking.end(),
+                   [](const TGenerated& a, const TGenerated& b) { return a.Difficulty < b.Difficulty; });
+  std::vector<TGenerated> folder = marking;
+  folder.insert(folder.end(), chosen.begin(), chosen.end());
+  Present(folder);
+  FStats.Seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return folder;
+}
+
+void TGenerator::Present(std::vector<TGenerated>& problems) {
+  // Turn each problem to another corner or side and swap colours now and then, never
+  // showing two problems in a row the same way round.
+  int last = -1;
+  for (TGenerated& g : problems) {
+    int way;
+    do
+      way = std::uniform_int_distribution<int>(0, 2 * kSymmetries - 1)(FRandom);
+    while (way == last);
+    last = way;
+    const bool swap = g.Problem.Marking ? false : way >= kSymmetries;
+    g.Problem = MapProblem(g.Problem, way % kSymmetries, swap);
+  }
+}
+
+std::string ProblemPath(const std::string& root, const std::string& folder, int number) {
+  return root + "/习题训练/" + folder + "/第" + std::to_string(number) + "题.sgf";
+}

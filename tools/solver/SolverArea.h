@@ -1,0 +1,80 @@
+#pragma once
+
+// What the solver knows about one problem besides the stones: the enclosed area where moves
+// are made, the wall around it that can never be captured, and the stones that are the target.
+
+#include "GoTree.h"
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+inline constexpr int kBoardSize = 19;
+// A window of the board with a one-point frame on every side.
+inline constexpr int kMaxStride = kBoardSize + 2;
+inline constexpr int kMaxCells = kMaxStride * kMaxStride;
+// A cell of the frame, or of the board outside the enclosed area.
+inline constexpr std::uint8_t kBorder = 3;
+
+using TCellSet = std::bitset<kMaxCells>;
+
+inline std::uint8_t Opponent(std::uint8_t colour) { return colour == kBlack ? kWhite : kBlack; }
+
+// A whole 19 x 19 position.
+struct TFullBoard {
+  std::array<std::uint8_t, kBoardSize * kBoardSize> Colour{};
+
+  std::uint8_t At(int col, int row) const { return Colour[row * kBoardSize + col]; }
+  void Set(int col, int row, std::uint8_t colour) { Colour[row * kBoardSize + col] = colour; }
+  bool operator==(const TFullBoard&) const = default;
+};
+
+// What the attacker sets out to do.
+enum class TGoal : std::uint8_t {
+  Capture,   // take the defender's weakest strings before they escape
+  Kill,      // take any of the defender's stones before the group lives
+};
+
+/* The problem's playing area. Stones that touch the open board outside the enclosure form
+   the wall: they keep their outside liberties for ever, so the solver treats them as immortal
+   and never plays outside. The attacker wins by capturing any target stone. To kill, every
+   stone of the defender inside the area is a target. To capture, the targets are the
+   defender's strings inside with the fewest liberties, and they escape on reaching a few more
+   liberties than that. */
+struct TArea {
+  // The window of the board the solver works on: region and wall, framed by border cells.
+  int OriginCol = 0;
+  int OriginRow = 0;
+  int Width = 0;
+  int Height = 0;
+  int Stride = 0;
+  int CellCount = 0;
+
+  std::uint8_t Attacker = kBlack;
+  std::uint8_t Defender = kWhite;
+
+  std::vector<int> Region;  // cells inside the enclosure, stones included, in row order
+  TCellSet InRegion;
+  TCellSet Immortal;        // wall stones
+  TCellSet Target;          // the target stones at the start
+  // To capture: a target string with this many liberties has escaped. To kill: 0, only
+  // unconditional life saves the target.
+  int EscapeLiberties = 0;
+
+  //The window cell of a board point, or -1 when the point lies outside the window.
+  int CellOf(int col, int row) const;
+  //The board point of a window cell.
+  TGoPos PosOf(int cell) const;
+  int ColOf(int cell) const { return cell % Stride - 1 + OriginCol; }
+  int RowOf(int cell) const { return cell / Stride - 1 + OriginRow; }
+};
+
+//Derive the area of a position whose problem lies inside a wall. The open board is what can be
+//reached through empty points from beyond the stones' bounding box widened by one line.
+//False, with the reason, when there is no enclosed area or no target inside it.
+bool BuildArea(const TFullBoard& board, std::uint8_t attacker, TGoal goal, TArea& area, std::string& why);
+
+//The 64-bit keys of one stone of each colour on each window cell.
+const std::array<std::array<std::uint64_t, 2>, kMaxCells>& ZobristKeys();
