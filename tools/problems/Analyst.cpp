@@ -16,6 +16,18 @@ TSolveResult TAnalyst::Solve(const TSolverBoard& board, std::uint8_t toMove, std
 }
 
 TJudgement TAnalyst::Judge(const TSolverBoard& board, std::uint8_t toMove, std::uint8_t colour, bool afterPass) {
+  const std::uint64_t key = board.Hash() ^ (toMove == kWhite ? 0x9E3779B97F4A7C15ull : 0) ^
+                            (colour == kWhite ? 0xC2B2AE3D27D4EB4Full : 0) ^ (afterPass ? 0x165667B19E3779F9ull : 0);
+  if (const auto found = FMemo.find(key); found != FMemo.end())
+    return found->second;
+  const TJudgement j = JudgeAfresh(board, toMove, colour, afterPass);
+  if (j.Verdict != TVerdict::Unknown)
+    FMemo.emplace(key, j);
+  return j;
+}
+
+TJudgement TAnalyst::JudgeAfresh(const TSolverBoard& board, std::uint8_t toMove, std::uint8_t colour,
+                                 bool afterPass) {
   TJudgement j;
   if (board.TargetGone()) {
     j.Verdict = colour == FArea.Attacker ? TVerdict::Win : TVerdict::Loss;
@@ -85,12 +97,24 @@ bool TAnalyst::Settled(const TSolverBoard& board, std::uint8_t opponent, std::ui
     return false;
   if (board.TargetGone())
     return true;
+  bool twice = true;
+  bool finishes = true;
   for (int cell : FArea.Region) {
     TSolverBoard after = board;
     if (!after.Play(cell, opponent))
       continue;
-    if (Judge(after, opponent, solver).Verdict != TVerdict::Win)
+    if (twice && Judge(after, opponent, solver).Verdict != TVerdict::Win)
+      twice = false;
+    if (finishes) {
+      const TJudgement next = Judge(after, solver, solver);
+      finishes = next.Verdict == TVerdict::Win && next.Distance <= 1;
+    }
+    if (!twice && !finishes)
       return false;
+  }
+  if (!twice) {
+    const TJudgement next = Judge(board, solver, solver, true);
+    return next.Verdict == TVerdict::Win && next.Distance <= 1;
   }
   return true;
 }

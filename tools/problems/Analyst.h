@@ -5,6 +5,7 @@
 
 #include "Solver.h"
 
+#include <unordered_map>
 #include <vector>
 
 // A result that does not hang on a ko holds with either side as ko master.
@@ -38,8 +39,9 @@ public:
   //stopAfterWins, the judging stops early once so many moves win; moves near the target
   //are judged first then.
   std::vector<TMoveJudgement> JudgeMoves(const TSolverBoard& board, std::uint8_t mover, int stopAfterWins = 0);
-  //Whether solver has won for good with opponent to move: it still wins if the opponent
-  //could play twice in a row.
+  //Whether solver has won for good with opponent to move, so that a line may end here: it
+  //still wins if the opponent could play twice in a row, or it finishes with its next move
+  //whatever the opponent plays.
   bool Settled(const TSolverBoard& board, std::uint8_t opponent, std::uint8_t solver);
   //Whether the limits of the search were reached since the analyst was made.
   bool Incomplete() const { return FIncomplete; }
@@ -47,9 +49,12 @@ public:
 
 private:
   TSolveResult Solve(const TSolverBoard& board, std::uint8_t toMove, std::uint8_t koMaster, bool afterPass);
+  TJudgement JudgeAfresh(const TSolverBoard& board, std::uint8_t toMove, std::uint8_t colour, bool afterPass);
 
   const TArea& FArea;
   TSolver FSolver;
   std::uint64_t FBudget;
   bool FIncomplete = false;
+  // The same positions are judged again and again along a tree; each is solved once.
+  std::unordered_map<std::uint64_t, TJudgement> FMemo;
 };

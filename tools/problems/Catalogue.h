@@ -16,6 +16,7 @@ struct TCandidate {
   std::uint8_t Solver = kBlack;
   TTask Task = TTask::Kill;
   std::string Family;  // the shape or motif it grew from
+  std::uint64_t Budget = 800'000;  // search positions it may take to build
   bool Marking = false;
   TMarkTask MarkTask = TMarkTask::WhiteLiberties;
 };

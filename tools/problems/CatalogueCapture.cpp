@@ -1,6 +1,9 @@
 // Capturing candidates: a few cut-off stones of the defender in a walled corner.
 #include "Catalogue.h"
 
+#include "Diagram.h"
+#include "SolverBoard.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -89,15 +92,29 @@ void Surround(TCandidate& cand, const TBox& box, TRandom& rng) {
   Sprinkle(cand, box, col, row, Between(0, 3, rng), rng);
 }
 
-// A white stone that Black chases in a ladder towards the corner.
-void Ladder(TCandidate& cand, const TBox& box, TRandom& rng) {
-  const int col = Between(2, box.Width - 3, rng);
-  const int row = Between(2, box.Height - 3, rng);
-  Place(cand, box, col, row, kWhite);
-  Place(cand, box, col + 1, row, kBlack);
-  Place(cand, box, col, row + 1, kBlack);
-  Place(cand, box, col - 1, row + 1, kBlack);
-  Sprinkle(cand, box, col - 2, row - 2, Between(0, 2, rng), rng);
+// Ladders towards the corner, small enough to prove quickly; the variations of the
+// generator add breakers and helpers.
+constexpr std::string_view kLadders[] = {
+    R"(
+      . . . . . O
+      . . . . . O
+      . . . . . O
+      . . O X . O
+      . X X . . O
+      O O O O O O)",
+    R"(
+      . . . . . . O
+      . . . . . . O
+      . . . . . . O
+      . . O X . . O
+      . X X . . . O
+      O O O O O O O)",
+};
+
+void Ladder(TCandidate& cand, TRandom& rng) {
+  const std::size_t i = static_cast<std::size_t>(Between(0, static_cast<int>(std::size(kLadders)) - 1, rng));
+  ParseDiagram(kLadders[i], cand.Board);
+  cand.Budget = 4'000'000;
 }
 
 // Two white stones on a diagonal, each with two liberties, one of them shared.
@@ -129,19 +146,76 @@ void Double(TCandidate& cand, const TBox& box, TRandom& rng) {
   Sprinkle(cand, box, col, row, Between(0, 2, rng), rng);
 }
 
+// A dense tangle of stones in a small box.
+void Tangle(TCandidate& cand, const TBox& box, TRandom& rng) {
+  for (int row = 0; row < box.Height; ++row)
+    for (int col = 0; col < box.Width; ++col) {
+      const int roll = Between(0, 19, rng);
+      cand.Board.Set(col, row, roll < 11 ? kEmpty : roll < 16 ? kBlack : kWhite);
+    }
+}
+
+// Whether some black move makes the shape of a motif worth solving: a throw-in that White
+// can take at once while a target is in atari, or two targets in atari together.
+bool HasMotifShape(const TCandidate& cand) {
+  TArea area;
+  std::string why;
+  if (!LegalPosition(cand.Board) || !BuildArea(cand.Board, kBlack, TGoal::Capture, area, why))
+    return false;
+  const TSolverBoard start(area, cand.Board);
+  for (int cell : area.Region) {
+    TSolverBoard b = start;
+    if (!b.Play(cell, kBlack))
+      continue;
+    int inAtari = 0;
+    TCellSet done;
+    for (int t : area.Region) {
+      if (!area.Target[t] || done[t] || b.At(t) != kWhite)
+        continue;
+      TStringScan scan;
+      b.Scan(t, scan);
+      done |= scan.Stones;
+      if (scan.LibertyCount == 1 && !scan.Immortal)
+        ++inAtari;
+    }
+    TStringScan own;
+    b.Scan(cell, own);
+    if (inAtari >= 2 || (inAtari == 1 && own.StoneCount == 1 && own.LibertyCount == 1))
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 TCandidate DrawCapture(TRandom& rng) {
   TCandidate cand;
-  const int motif = Between(0, 5, rng);
+  const int motif = Between(0, 7, rng);
+  if (motif >= 6) {
+    for (int tries = 0; tries < 200; ++tries) {
+      cand = TCandidate{};
+      const TBox box{Between(4, 5, rng), Between(3, 5, rng)};
+      Tangle(cand, box, rng);
+      BuildWall(box, Between(0, 1, rng) == 0, cand);
+      if (HasMotifShape(cand))
+        break;
+    }
+    cand.Family = "tangle";
+    cand.Task = TTask::Capture;
+    cand.Solver = kBlack;
+    return cand;
+  }
   // Ladders need room to run; the other motifs are fought close by.
   const TBox box = motif == 3 ? TBox{Between(6, 7, rng), Between(6, 7, rng)} : TBox{Between(4, 6, rng), Between(4, 6, rng)};
   if (motif <= 2) {
     Surround(cand, box, rng);
     cand.Family = "surround";
   } else if (motif <= 3) {
-    Ladder(cand, box, rng);
+    Ladder(cand, rng);
     cand.Family = "ladder";
+    cand.Task = TTask::Capture;
+    cand.Solver = kBlack;
+    return cand;
   } else {
     Double(cand, box, rng);
     cand.Family = "double";

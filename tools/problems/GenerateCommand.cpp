@@ -12,6 +12,7 @@ int GenerateCommand(const std::vector<std::string>& args, std::ostream& out, std
   std::uint32_t seed = 20240601;
   int count = 100;
   int attempts = 40000;
+  std::string only;  // one folder alone, while working on its catalogue
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool hasValue = i + 1 < args.size();
@@ -21,6 +22,8 @@ int GenerateCommand(const std::vector<std::string>& args, std::ostream& out, std
       count = std::stoi(args[++i]);
     else if (a == "--attempts" && hasValue)
       attempts = std::stoi(args[++i]);
+    else if (a == "--only" && hasValue)
+      only = args[++i];
     else if (root.empty() && a[0] != '-')
       root = a;
     else {
@@ -41,6 +44,8 @@ int GenerateCommand(const std::vector<std::string>& args, std::ostream& out, std
   TGenerator generator(seed);
   int written = 0;
   for (const TFolderPlan& plan : plans) {
+    if (!only.empty() && only != plan.Name)
+      continue;
     out << plan.Name << ":\n" << std::flush;
     const std::vector<TGenerated> problems = generator.Folder(plan, attempts, out);
     const std::filesystem::path dir = std::filesystem::path(ProblemPath(root, plan.Name, 1)).parent_path();

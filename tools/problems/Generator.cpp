@@ -66,7 +66,7 @@ bool InRace(const TSolverBoard& b) {
       continue;
     TStringScan scan;
     b.Scan(cell, scan);
-    if (scan.Immortal || scan.LibertyCount > targetLiberties + 1 || scan.LibertyCount < 2)
+    if (scan.Immortal || scan.LibertyCount > targetLiberties || targetLiberties < 2)
       continue;
     for (int c : area.Region)
       if (scan.Stones[c])
@@ -94,8 +94,6 @@ std::string TGenerator::Classify(const TCandidate& cand, const TBuildResult& bui
       return "倒扑";
     if (TargetStringsInAtari(b) >= 2)
       return "双打吃";
-    if (InRace(start))
-      return "对杀";
     // A ladder: atari after atari, the target stretching out each time.
     int ataris = 0;
     TSolverBoard line = start;
@@ -107,6 +105,8 @@ std::string TGenerator::Classify(const TCandidate& cand, const TBuildResult& bui
     }
     if (ataris >= 3)
       return "征子";
+    if (InRace(start))
+      return "对杀";
     if (!NextToTarget(start, built.MainLine[0]))
       return "枷吃";
     if (TargetStringsInAtari(b) == 1)
@@ -119,7 +119,7 @@ std::string TGenerator::Classify(const TCandidate& cand, const TBuildResult& bui
   return cand.Family + verb;
 }
 
-bool TGenerator::Accept(const TCandidate& cand, TFolder folder, TGenerated& out) {
+bool TGenerator::Accept(TCandidate& cand, TFolder folder, TGenerated& out) {
   ++FStats.Candidates;
   if (!LegalPosition(cand.Board)) {
     ++FStats.Rejected;
@@ -154,7 +154,7 @@ bool TGenerator::Accept(const TCandidate& cand, TFolder folder, TGenerated& out)
   }
 
   TBuildOptions options;
-  options.NodeBudget = 800'000;
+  options.NodeBudget = cand.Budget;
   if (folder == TFolder::Basic)
     options.MaxPlies = 9;
   TBuildResult built;
@@ -163,18 +163,52 @@ bool TGenerator::Accept(const TCandidate& cand, TFolder folder, TGenerated& out)
   FStats.Nodes += built.Nodes;
   if (!ok) {
     ++FStats.Rejected;
-    ++FStats.Reasons[why];
+    ++FStats.Reasons[why.substr(0, why.find(" (after"))];
     return false;
   }
-  const int mainLine = static_cast<int>(built.MainLine.size());
   // The basic folder wants short answers, the advanced one some reading.
-  if ((folder == TFolder::Basic && mainLine > 5) || (folder == TFolder::Advanced && mainLine < 3)) {
+  auto fits = [folder](const TBuildResult& b) {
+    const std::size_t plies = b.MainLine.size();
+    return !(folder == TFolder::Basic && plies > 5) && !(folder == TFolder::Advanced && plies < 3);
+  };
+  if (!fits(built)) {
     ++FStats.Rejected;
     ++FStats.Reasons["depth does not fit the folder"];
     return false;
   }
-  out.Problem = built.Problem;
   out.Kind = Classify(cand, built);
+  if (folder == TFolder::Capture) {
+    // Take away every stone the motif does without, so that the learner sees it plainly.
+    for (bool smaller = true; smaller;) {
+      smaller = false;
+      std::vector<int> stones;
+      for (int cell : built.Area.Region)
+        if (cand.Board.At(built.Area.ColOf(cell), built.Area.RowOf(cell)) != kEmpty)
+          stones.push_back(cell);
+      std::shuffle(stones.begin(), stones.end(), FRandom);
+      for (int cell : stones) {
+        TCandidate trial = cand;
+        trial.Board.Set(built.Area.ColOf(cell), built.Area.RowOf(cell), kEmpty);
+        TBuildResult b;
+        std::string ignored;
+        if (!LegalPosition(trial.Board) || !BuildTree(trial.Board, trial.Solver, trial.Task, options, b, ignored) ||
+            !fits(b) || Classify(trial, b) != out.Kind)
+          continue;
+        cand = trial;
+        built = b;
+        smaller = true;
+        break;
+      }
+    }
+    const std::string smallKey = CanonicalKey(cand.Board, cand.Solver, cand.Task);
+    if (FSeen.count(smallKey)) {
+      ++FStats.Duplicates;
+      return false;
+    }
+    FSeen[smallKey] = true;
+  }
+  const int mainLine = static_cast<int>(built.MainLine.size());
+  out.Problem = built.Problem;
   out.Nodes = built.Nodes;
   for (int cell : built.Area.Region)
     if (cand.Board.At(built.Area.ColOf(cell), built.Area.RowOf(cell)) == kEmpty)
@@ -190,32 +224,42 @@ std::vector<TGenerated> TGenerator::Folder(const TFolderPlan& plan, int attempts
   const auto start = std::chrono::steady_clock::now();
   std::vector<TGenerated> marking;
   std::vector<TGenerated> pool;
-  std::vector<TCandidate> seeds;  // kept candidates, to vary
+  std::vector<std::pair<TCandidate, std::string>> seeds;  // kept candidates and their kinds, to vary
   std::map<std::string, int> perKind;
   for (int i = 0; i < attempts && static_cast<int>(pool.size()) < plan.Count * 3; ++i) {
     TCandidate cand;
     const bool wantMarking = static_cast<int>(marking.size()) < plan.Marking;
-    if (!seeds.empty() && i % 2 == 1)
-      cand = Vary(seeds[std::uniform_int_distribution<std::size_t>(0, seeds.size() - 1)(FRandom)], FRandom);
-    else if (plan.Folder == TFolder::Capture)
+    if (!seeds.empty() && i % 2 == 1) {
+      // Vary the rare kinds most, so that the common ones do not crowd them out.
+      std::vector<double> weights;
+      for (const auto& [seed, kind] : seeds)
+        weights.push_back(1.0 / (static_cast<double>(perKind[kind]) * perKind[kind]));
+      std::discrete_distribution<std::size_t> pick(weights.begin(), weights.end());
+      cand = Vary(seeds[pick(FRandom)].first, FRandom);
+    } else if (plan.Folder == TFolder::Capture) {
       cand = wantMarking && i % 4 == 0 ? DrawMarking(FRandom) : DrawCapture(FRandom);
-    else
+    } else {
       cand = DrawLifeDeath(plan.Folder, FRandom);
+    }
     TGenerated g;
     if (!Accept(cand, plan.Folder, g))
       continue;
-    if (!cand.Marking)
-      seeds.push_back(cand);
     if (g.Problem.Marking) {
       if (wantMarking)
         marking.push_back(g);
       continue;
     }
+    seeds.emplace_back(cand, g.Kind);
     ++perKind[g.Kind];
     pool.push_back(g);
     if (pool.size() % 20 == 0)
       log << "  " << plan.Name << ": " << pool.size() << " kept of " << i + 1 << " drawn\n" << std::flush;
   }
+
+  log << "  found:";
+  for (const auto& [kind, n] : perKind)
+    log << ' ' << kind << ' ' << n;
+  log << '\n';
 
   // Variety first: no kind beyond its share, the easiest of each kind preferred.
   std::stable_sort(pool.begin(), pool.end(),
@@ -223,7 +267,8 @@ std::vector<TGenerated> TGenerator::Folder(const TFolderPlan& plan, int attempts
   std::vector<TGenerated> chosen;
   std::map<std::string, int> taken;
   const int wanted = plan.Count - static_cast<int>(marking.size());
-  for (int cap = 1; cap <= plan.MaxPerKind && static_cast<int>(chosen.size()) < wanted; ++cap)
+  // Past the caps, the folder is filled up with what is left, easiest first.
+  for (int cap = 1; cap <= plan.MaxPerKind * 8 && static_cast<int>(chosen.size()) < wanted; ++cap)
     for (TGenerated& g : pool) {
       if (static_cast<int>(chosen.size()) >= wanted)
         break;

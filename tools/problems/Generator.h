@@ -49,7 +49,7 @@ public:
   const TGeneratorStats& Stats() const { return FStats; }
 
 private:
-  bool Accept(const TCandidate& cand, TFolder folder, TGenerated& out);
+  bool Accept(TCandidate& cand, TFolder folder, TGenerated& out);
   std::string Classify(const TCandidate& cand, const TBuildResult& built) const;
   void Present(std::vector<TGenerated>& problems);
 

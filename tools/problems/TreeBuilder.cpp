@@ -40,8 +40,10 @@ public:
     result.Distance = winner->Judgement.Distance;
 
     TMoveNode first = NewNode(winner->Cell, FSolver);
+    FLine.push_back(winner->Cell);
     if (!AfterSolverMove(winner->After, winner->Cell, 1, first))
       return false;
+    FLine.clear();
     result.Problem.Lines.push_back(std::move(first));
     AddWrongMoves(start, moves, winner->Cell, result);
     result.CorrectEnds = FCorrectEnds;
@@ -61,8 +63,15 @@ public:
 
 private:
   bool Fail(std::string text) {
-    if (Why.empty())
+    if (Why.empty()) {
       Why = std::move(text);
+      if (!FLine.empty()) {
+        Why += " (after";
+        for (int cell : FLine)
+          Why += ' ' + PosToStr(FArea.PosOf(cell));
+        Why += ')';
+      }
+    }
     return false;
   }
 
@@ -140,7 +149,10 @@ private:
       const int endsBefore = FCorrectEnds;
       const int defencesBefore = FDefences;
       const std::string whyBefore = Why;
-      if (SolverTurn(r->After, r->Cell, ply + 1, reply)) {
+      FLine.push_back(r->Cell);
+      const bool answered = SolverTurn(r->After, r->Cell, ply + 1, reply);
+      FLine.pop_back();
+      if (answered) {
         ++FDefences;
         node.Children.push_back(std::move(reply));
       } else if (strongestReply) {
@@ -182,7 +194,10 @@ private:
     });
     for (const TMoveJudgement* w : winners) {
       TMoveNode answer = NewNode(w->Cell, FSolver);
-      if (!AfterSolverMove(w->After, w->Cell, ply + 1, answer))
+      FLine.push_back(w->Cell);
+      const bool held = AfterSolverMove(w->After, w->Cell, ply + 1, answer);
+      FLine.pop_back();
+      if (!held)
         return false;
       node.Children.push_back(std::move(answer));
     }
@@ -243,6 +258,7 @@ private:
   const TBuildOptions& FOptions;
   int FCorrectEnds = 0;
   int FDefences = 0;
+  std::vector<int> FLine;  // the moves that led to the position being built, for messages
 };
 
 }  // namespace

@@ -68,7 +68,7 @@ public:
   std::uint64_t Nodes() const { return FAnalyst.Nodes(); }
 
 private:
-  std::string CellName(int cell) const { return cell == kPassCell ? "pass" : CellName(cell); }
+  std::string CellName(int cell) const { return cell == kPassCell ? "pass" : Where(FArea.PosOf(cell)); }
 
   bool Fail(std::string text) {
     if (Error.empty())
