@@ -17,6 +17,8 @@ class BuiltInLibrary : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(BuiltInLibrary, EveryProblemIsProved) {
   const std::filesystem::path folder = std::filesystem::path(TOVIK_LIBRARY_DIR) / GetParam();
+  if (!std::filesystem::exists(std::filesystem::path(TOVIK_LIBRARY_DIR)))
+    GTEST_SKIP() << "the built-in problems have not been generated yet";
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder))
     if (entry.path().extension() == ".sgf")
