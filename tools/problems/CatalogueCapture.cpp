@@ -111,6 +111,28 @@ constexpr std::string_view kLadders[] = {
       O O O O O O O)",
 };
 
+// Throw-ins that White must take, found by searching every small corner: the learner
+// sees the stone sacrificed and the white stones taken after all.
+constexpr std::string_view kThrowIns[] = {
+    ". . O . O\n. O X X O\nO X . . O\nO O O O O",
+    "O . O X O\n. . . . O\nX X X . O\nO O O O O",
+    "O . O . O\n. . X . O\nX X X . O\nO O O O O",
+    ". . O . O\n. O X . O\nX X X . O\nO O O O O",
+    ". . O . X\nO . O . X\nX O . . X\nX X X X X",
+    ". O X . X\n. . O O X\nX O . . X\nX X X X X",
+    ". O . O X\n. O . . X\n. . X . X\nX X X X X",
+    ". O . O X\n. O . . X\n. O X . X\nX X X X X",
+    ". O O . X\n. . O . X\n. O X . X\nX X X X X",
+    ". O X X X\nO . O . X\n. . O . X\nX X X X X",
+    "X . . O X\n. . O . X\n. O O . X\nX X X X X",
+    ". . . X X\nO . O . X\nX O O . X\nX X X X X",
+};
+
+void ThrowIn(TCandidate& cand, TRandom& rng) {
+  const std::size_t i = static_cast<std::size_t>(Between(0, static_cast<int>(std::size(kThrowIns)) - 1, rng));
+  ParseDiagram(kThrowIns[i], cand.Board);
+}
+
 void Ladder(TCandidate& cand, TRandom& rng) {
   const std::size_t i = static_cast<std::size_t>(Between(0, static_cast<int>(std::size(kLadders)) - 1, rng));
   ParseDiagram(kLadders[i], cand.Board);
@@ -190,8 +212,15 @@ bool HasMotifShape(const TCandidate& cand) {
 
 TCandidate DrawCapture(TRandom& rng) {
   TCandidate cand;
-  const int motif = Between(0, 7, rng);
-  if (motif >= 6) {
+  const int motif = Between(0, 8, rng);
+  if (motif == 8) {
+    ThrowIn(cand, rng);
+    cand.Family = "throw-in";
+    cand.Task = TTask::Capture;
+    cand.Solver = kBlack;
+    return cand;
+  }
+  if (motif == 6 || motif == 7) {
     for (int tries = 0; tries < 200; ++tries) {
       cand = TCandidate{};
       const TBox box{Between(4, 5, rng), Between(3, 5, rng)};
