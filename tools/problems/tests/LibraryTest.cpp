@@ -16,6 +16,10 @@ struct TFolder {
   const char* Test;  // the test's name, in plain letters for every console
 };
 
+void PrintTo(const TFolder& folder, std::ostream* out) {
+  *out << folder.Test;
+}
+
 class BuiltInLibrary : public ::testing::TestWithParam<TFolder> {};
 
 }  // namespace

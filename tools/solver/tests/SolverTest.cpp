@@ -170,3 +170,27 @@ TEST(Solver, CapturingRaceOfThreeLiberties) {
     EXPECT_EQ(f.Area.ColOf(r.Best), column);
   }
 }
+
+TEST(Solver, Snapback) {
+  // White's four stones have two liberties in the corner. Black throws a stone in at the
+  // 2-1 point; when White takes it, Black takes back all five.
+  TProblemFixture f(R"(
+    . . O X .
+    O O O X .
+    X X X X .)", kBlack, TGoal::Capture);
+  ASSERT_TRUE(f.Ok) << f.Why;
+  TSolverBoard b = f.Board;
+  TMoveInfo info;
+  ASSERT_TRUE(b.Play(f.Cell(1, 0), kBlack, &info));
+  EXPECT_EQ(b.Liberties(f.Cell(1, 0)), 1);  // a stone thrown away
+  TSolver solver(f.Area, 18);
+  EXPECT_EQ(solver.Solve(b, kWhite, kWhite).Outcome, TOutcome::AttackerWins);
+  ASSERT_TRUE(b.Play(f.Cell(0, 0), kWhite, &info));
+  EXPECT_EQ(info.Captured, 1);
+  EXPECT_FALSE(b.IsKoCapture(f.Cell(0, 0), info));  // the taker joins its string: no ko
+  const TSolveResult back = solver.Solve(b, kBlack, kWhite);
+  EXPECT_EQ(back.Outcome, TOutcome::AttackerWins);
+  EXPECT_EQ(f.Name(back.Best), "1,0");
+  ASSERT_TRUE(b.Play(back.Best, kBlack, &info));
+  EXPECT_EQ(info.Captured, 5);
+}
