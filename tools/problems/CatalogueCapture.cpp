@@ -258,13 +258,31 @@ TCandidate DrawCapture(TRandom& rng) {
 TCandidate DrawMarking(TRandom& rng) {
   TCandidate cand;
   cand.Marking = true;
-  const int kind = Between(0, 3, rng);
-  cand.MarkTask = kind == 0 ? TMarkTask::BlackCaptures : TMarkTask::WhiteLiberties;
-  if (kind == 0)
-    cand.Family = "提子点";
-  else
-    cand.Family = "数气";
   const TBox box{Between(4, 6, rng), Between(4, 6, rng)};
+  if (Between(0, 2, rng) == 0) {
+    // White stones short of liberties: where can Black take them?
+    cand.MarkTask = TMarkTask::BlackCaptures;
+    cand.Family = "提子点";
+    const int strings = Between(1, 2, rng);
+    for (int i = 0; i < strings; ++i) {
+      const int col = Between(0, box.Width - 1, rng);
+      const int row = Between(0, box.Height - 1, rng);
+      if (cand.Board.At(col, row) != kEmpty)
+        continue;
+      cand.Board.Set(col, row, kWhite);
+      std::vector<std::pair<int, int>> liberties;
+      for (int d = 0; d < 4; ++d)
+        if (box.Inside(col + kDCol[d], row + kDRow[d]) && cand.Board.At(col + kDCol[d], row + kDRow[d]) == kEmpty)
+          liberties.push_back({col + kDCol[d], row + kDRow[d]});
+      std::shuffle(liberties.begin(), liberties.end(), rng);
+      for (std::size_t l = 1; l < liberties.size(); ++l)
+        cand.Board.Set(liberties[l].first, liberties[l].second, kBlack);
+    }
+    return cand;
+  }
+  // A few stones: count the liberties of the white ones.
+  cand.MarkTask = TMarkTask::WhiteLiberties;
+  cand.Family = "数气";
   const int white = Between(1, 3, rng);
   const int black = Between(1, 4, rng);
   for (int i = 0; i < white + black; ++i) {

@@ -309,8 +309,7 @@ void TGenerator::Present(std::vector<TGenerated>& problems) {
       way = std::uniform_int_distribution<int>(0, 2 * kSymmetries - 1)(FRandom);
     while (way == last);
     last = way;
-    const bool swap = g.Problem.Marking ? false : way >= kSymmetries;
-    g.Problem = MapProblem(g.Problem, way % kSymmetries, swap);
+    g.Problem = MapProblem(g.Problem, way % kSymmetries, way >= kSymmetries);
   }
 }
 
