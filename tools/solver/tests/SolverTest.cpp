@@ -46,6 +46,13 @@ constexpr std::string_view kBulkyFive = R"(
   O O O X X .
   X X X X . .)";
 
+constexpr std::string_view kRabbitySix = R"(
+  . . O O X .
+  . . . O X .
+  O . O O X .
+  O O O X X .
+  X X X X . .)";
+
 }  // namespace
 
 TEST(Solver, VitalPointsOfEyeShapes) {
@@ -59,6 +66,8 @@ TEST(Solver, VitalPointsOfEyeShapes) {
       {"pyramid four, white lives", kPyramidFour, kWhite, TOutcome::DefenderWins, 1, 0},
       {"bulky five, black kills", kBulkyFive, kBlack, TOutcome::AttackerWins, 1, 0},
       {"bulky five, white lives", kBulkyFive, kWhite, TOutcome::DefenderWins, 1, 0},
+      {"rabbity six, black kills", kRabbitySix, kBlack, TOutcome::AttackerWins, 1, 1},
+      {"rabbity six, white lives", kRabbitySix, kWhite, TOutcome::DefenderWins, 1, 1},
   };
   for (const TShape& s : shapes) {
     SCOPED_TRACE(s.name);
