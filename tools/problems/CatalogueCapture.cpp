@@ -111,6 +111,28 @@ constexpr std::string_view kLadders[] = {
       O O O O O O O)",
 };
 
+// Throw-ins that White must take, found by searching every small corner: the learner
+// sees the stone sacrificed and the white stones taken after all.
+constexpr std::string_view kThrowIns[] = {
+    ". . O . O\n. O X X O\nO X . . O\nO O O O O",
+    "O . O X O\n. . . . O\nX X X . O\nO O O O O",
+    "O . O . O\n. . X . O\nX X X . O\nO O O O O",
+    ". . O . O\n. O X . O\nX X X . O\nO O O O O",
+    ". . O . X\nO . O . X\nX O . . X\nX X X X X",
+    ". O X . X\n. . O O X\nX O . . X\nX X X X X",
+    ". O . O X\n. O . . X\n. . X . X\nX X X X X",
+    ". O . O X\n. O . . X\n. O X . X\nX X X X X",
+    ". O O . X\n. . O . X\n. O X . X\nX X X X X",
+    ". O X X X\nO . O . X\n. . O . X\nX X X X X",
+    "X . . O X\n. . O . X\n. O O . X\nX X X X X",
+    ". . . X X\nO . O . X\nX O O . X\nX X X X X",
+};
+
+void ThrowIn(TCandidate& cand, TRandom& rng) {
+  const std::size_t i = static_cast<std::size_t>(Between(0, static_cast<int>(std::size(kThrowIns)) - 1, rng));
+  ParseDiagram(kThrowIns[i], cand.Board);
+}
+
 void Ladder(TCandidate& cand, TRandom& rng) {
   const std::size_t i = static_cast<std::size_t>(Between(0, static_cast<int>(std::size(kLadders)) - 1, rng));
   ParseDiagram(kLadders[i], cand.Board);
@@ -190,8 +212,15 @@ bool HasMotifShape(const TCandidate& cand) {
 
 TCandidate DrawCapture(TRandom& rng) {
   TCandidate cand;
-  const int motif = Between(0, 7, rng);
-  if (motif >= 6) {
+  const int motif = Between(0, 8, rng);
+  if (motif == 8) {
+    ThrowIn(cand, rng);
+    cand.Family = "throw-in";
+    cand.Task = TTask::Capture;
+    cand.Solver = kBlack;
+    return cand;
+  }
+  if (motif == 6 || motif == 7) {
     for (int tries = 0; tries < 200; ++tries) {
       cand = TCandidate{};
       const TBox box{Between(4, 5, rng), Between(3, 5, rng)};
@@ -229,13 +258,31 @@ TCandidate DrawCapture(TRandom& rng) {
 TCandidate DrawMarking(TRandom& rng) {
   TCandidate cand;
   cand.Marking = true;
-  const int kind = Between(0, 3, rng);
-  cand.MarkTask = kind == 0 ? TMarkTask::BlackCaptures : TMarkTask::WhiteLiberties;
-  if (kind == 0)
-    cand.Family = "提子点";
-  else
-    cand.Family = "数气";
   const TBox box{Between(4, 6, rng), Between(4, 6, rng)};
+  if (Between(0, 2, rng) == 0) {
+    // White stones short of liberties: where can Black take them?
+    cand.MarkTask = TMarkTask::BlackCaptures;
+    cand.Family = "提子点";
+    const int strings = Between(1, 2, rng);
+    for (int i = 0; i < strings; ++i) {
+      const int col = Between(0, box.Width - 1, rng);
+      const int row = Between(0, box.Height - 1, rng);
+      if (cand.Board.At(col, row) != kEmpty)
+        continue;
+      cand.Board.Set(col, row, kWhite);
+      std::vector<std::pair<int, int>> liberties;
+      for (int d = 0; d < 4; ++d)
+        if (box.Inside(col + kDCol[d], row + kDRow[d]) && cand.Board.At(col + kDCol[d], row + kDRow[d]) == kEmpty)
+          liberties.push_back({col + kDCol[d], row + kDRow[d]});
+      std::shuffle(liberties.begin(), liberties.end(), rng);
+      for (std::size_t l = 1; l < liberties.size(); ++l)
+        cand.Board.Set(liberties[l].first, liberties[l].second, kBlack);
+    }
+    return cand;
+  }
+  // A few stones: count the liberties of the white ones.
+  cand.MarkTask = TMarkTask::WhiteLiberties;
+  cand.Family = "数气";
   const int white = Between(1, 3, rng);
   const int black = Between(1, 4, rng);
   for (int i = 0; i < white + black; ++i) {

@@ -54,6 +54,7 @@ int GenerateCommand(const std::vector<std::string>& args, std::ostream& out, std
     for (std::size_t i = 0; i < problems.size(); ++i) {
       std::ofstream file(ProblemPath(root, plan.Name, static_cast<int>(i) + 1), std::ios::binary);
       file << WriteSgf(problems[i].Problem);
+      out << "    第" << i + 1 << "题 " << problems[i].Kind << '\n';
       ++kinds[problems[i].Kind];
       ++written;
     }

@@ -84,8 +84,8 @@ TGenerator::TGenerator(std::uint32_t seed) : FRandom(seed) {}
 std::string TGenerator::Classify(const TCandidate& cand, const TBuildResult& built) const {
   const bool throwIn = FirstMoveIsThrowIn(built, cand.Board, cand.Solver);
   if (cand.Task == TTask::Capture) {
-    TSolverBoard b(built.Area, cand.Board);
-    const TSolverBoard start = b;
+    const TSolverBoard start(built.Area, cand.Board);
+    TSolverBoard b = start;
     TMoveInfo info;
     b.Play(built.MainLine[0], cand.Solver, &info);
     if (info.TargetCaptured)
@@ -94,23 +94,31 @@ std::string TGenerator::Classify(const TCandidate& cand, const TBuildResult& bui
       return "倒扑";
     if (TargetStringsInAtari(b) >= 2)
       return "双打吃";
-    // A ladder: atari after atari, the target stretching out each time.
-    int ataris = 0;
+    // A ladder: atari, the target runs out to two liberties, atari again, at least twice.
+    int ladderSteps = 0;
+    bool connectAndDie = false;
     TSolverBoard line = start;
-    for (std::size_t i = 0; i < built.MainLine.size(); ++i) {
-      const std::uint8_t colour = i % 2 == 0 ? cand.Solver : Opponent(cand.Solver);
-      line.Play(built.MainLine[i], colour);
-      if (colour == cand.Solver && TargetStringsInAtari(line) > 0)
-        ++ataris;
+    for (std::size_t i = 0; i + 1 < built.MainLine.size(); i += 2) {
+      line.Play(built.MainLine[i], cand.Solver);
+      if (TargetStringsInAtari(line) == 0)
+        break;
+      line.Play(built.MainLine[i + 1], Opponent(cand.Solver));
+      const int liberties = line.TargetLiberties();
+      if (i == 0 && liberties == 1)
+        connectAndDie = true;
+      if (liberties == 2)
+        ++ladderSteps;
     }
-    if (ataris >= 3)
+    if (ladderSteps >= 2)
       return "征子";
-    if (InRace(start))
-      return "对杀";
+    if (connectAndDie)
+      return "接不归";
+    if (TargetStringsInAtari(b) == 1)
+      return "打吃";
     if (!NextToTarget(start, built.MainLine[0]))
       return "枷吃";
-    if (TargetStringsInAtari(b) == 1)
-      return ataris >= 2 ? "接不归" : "打吃";
+    if (InRace(start))
+      return "对杀";
     return "紧气";
   }
   const char* verb = cand.Task == TTask::Live ? "活" : "杀";
@@ -119,7 +127,7 @@ std::string TGenerator::Classify(const TCandidate& cand, const TBuildResult& bui
   return cand.Family + verb;
 }
 
-bool TGenerator::Accept(TCandidate& cand, TFolder folder, TGenerated& out) {
+bool TGenerator::Accept(const TCandidate& cand, TFolder folder, TGenerated& out) {
   ++FStats.Candidates;
   if (!LegalPosition(cand.Board)) {
     ++FStats.Rejected;
@@ -134,13 +142,24 @@ bool TGenerator::Accept(TCandidate& cand, TFolder folder, TGenerated& out) {
     return false;
   }
   FSeen[key] = true;
+  std::string why;
+  if (!Make(cand, folder, out, why)) {
+    ++FStats.Rejected;
+    ++FStats.Reasons[why.substr(0, why.find(" (after"))];
+    return false;
+  }
+  ++FStats.Kept;
+  FStats.LargestArea = std::max(FStats.LargestArea, out.EmptyPoints);
+  return true;
+}
 
+bool TGenerator::Make(const TCandidate& cand, TFolder folder, TGenerated& out, std::string& why) {
   out = TGenerated{};
+  out.Candidate = cand;
   if (cand.Marking) {
     const std::vector<TGoPos> points = MarkingPoints(cand.Board, cand.MarkTask);
     if (points.empty() || points.size() > 9) {
-      ++FStats.Rejected;
-      ++FStats.Reasons["marking: too few or too many points"];
+      why = "marking: too few or too many points";
       return false;
     }
     out.Problem.Board = cand.Board;
@@ -149,7 +168,6 @@ bool TGenerator::Accept(TCandidate& cand, TFolder folder, TGenerated& out) {
     out.Problem.Answer = points;
     out.Kind = cand.Family;
     out.Difficulty = static_cast<double>(points.size()) / 4;
-    ++FStats.Kept;
     return true;
   }
 
@@ -158,66 +176,55 @@ bool TGenerator::Accept(TCandidate& cand, TFolder folder, TGenerated& out) {
   if (folder == TFolder::Basic)
     options.MaxPlies = 9;
   TBuildResult built;
-  std::string why;
   const bool ok = BuildTree(cand.Board, cand.Solver, cand.Task, options, built, why);
   FStats.Nodes += built.Nodes;
-  if (!ok) {
-    ++FStats.Rejected;
-    ++FStats.Reasons[why.substr(0, why.find(" (after"))];
+  if (!ok)
     return false;
-  }
   // The basic folder wants short answers, the advanced one some reading.
-  auto fits = [folder](const TBuildResult& b) {
-    const std::size_t plies = b.MainLine.size();
-    return !(folder == TFolder::Basic && plies > 5) && !(folder == TFolder::Advanced && plies < 3);
-  };
-  if (!fits(built)) {
-    ++FStats.Rejected;
-    ++FStats.Reasons["depth does not fit the folder"];
+  const int mainLine = static_cast<int>(built.MainLine.size());
+  if ((folder == TFolder::Basic && mainLine > 5) || (folder == TFolder::Advanced && mainLine < 3)) {
+    why = "depth does not fit the folder";
     return false;
   }
-  out.Kind = Classify(cand, built);
-  if (folder == TFolder::Capture) {
-    // Take away every stone the motif does without, so that the learner sees it plainly.
-    for (bool smaller = true; smaller;) {
-      smaller = false;
-      std::vector<int> stones;
-      for (int cell : built.Area.Region)
-        if (cand.Board.At(built.Area.ColOf(cell), built.Area.RowOf(cell)) != kEmpty)
-          stones.push_back(cell);
-      std::shuffle(stones.begin(), stones.end(), FRandom);
-      for (int cell : stones) {
-        TCandidate trial = cand;
-        trial.Board.Set(built.Area.ColOf(cell), built.Area.RowOf(cell), kEmpty);
-        TBuildResult b;
-        std::string ignored;
-        if (!LegalPosition(trial.Board) || !BuildTree(trial.Board, trial.Solver, trial.Task, options, b, ignored) ||
-            !fits(b) || Classify(trial, b) != out.Kind)
-          continue;
-        cand = trial;
-        built = b;
-        smaller = true;
-        break;
-      }
-    }
-    const std::string smallKey = CanonicalKey(cand.Board, cand.Solver, cand.Task);
-    if (FSeen.count(smallKey)) {
-      ++FStats.Duplicates;
-      return false;
-    }
-    FSeen[smallKey] = true;
-  }
-  const int mainLine = static_cast<int>(built.MainLine.size());
   out.Problem = built.Problem;
+  out.Kind = Classify(cand, built);
   out.Nodes = built.Nodes;
   for (int cell : built.Area.Region)
     if (cand.Board.At(built.Area.ColOf(cell), built.Area.RowOf(cell)) == kEmpty)
       ++out.EmptyPoints;
   out.Difficulty = 3.0 * mainLine + built.CorrectEnds + built.Defences + 2.0 * built.Tempting +
                    0.5 * std::log2(1.0 + static_cast<double>(built.Nodes));
-  FStats.LargestArea = std::max(FStats.LargestArea, out.EmptyPoints);
-  ++FStats.Kept;
   return true;
+}
+
+void TGenerator::Simplify(TGenerated& g, TFolder folder) {
+  // Take away every stone the motif does without, so that the learner sees it plainly.
+  TArea area;
+  std::string why;
+  const TCandidate& cand = g.Candidate;
+  if (cand.Marking || !BuildArea(cand.Board, AttackerOf(cand.Solver, cand.Task), GoalOf(cand.Task), area, why))
+    return;
+  for (bool smaller = true; smaller;) {
+    smaller = false;
+    std::vector<int> stones;
+    for (int cell : area.Region)
+      if (g.Candidate.Board.At(area.ColOf(cell), area.RowOf(cell)) != kEmpty)
+        stones.push_back(cell);
+    std::shuffle(stones.begin(), stones.end(), FRandom);
+    for (int cell : stones) {
+      TCandidate trial = g.Candidate;
+      trial.Board.Set(area.ColOf(cell), area.RowOf(cell), kEmpty);
+      const std::string key = CanonicalKey(trial.Board, trial.Solver, trial.Task);
+      TGenerated smallerOne;
+      if (FSeen.count(key) || !LegalPosition(trial.Board) || !Make(trial, folder, smallerOne, why) ||
+          smallerOne.Kind != g.Kind)
+        continue;
+      FSeen[key] = true;
+      g = smallerOne;
+      smaller = true;
+      break;
+    }
+  }
 }
 
 std::vector<TGenerated> TGenerator::Folder(const TFolderPlan& plan, int attempts, std::ostream& log) {
@@ -278,6 +285,9 @@ std::vector<TGenerated> TGenerator::Folder(const TFolderPlan& plan, int attempts
       chosen.push_back(g);
       g.Kind.clear();  // taken
     }
+  if (plan.Folder == TFolder::Capture)
+    for (TGenerated& g : chosen)
+      Simplify(g, plan.Folder);
   std::stable_sort(chosen.begin(), chosen.end(),
                    [](const TGenerated& a, const TGenerated& b) { return a.Difficulty < b.Difficulty; });
   std::stable_sort(marking.begin(), marking.end(),
@@ -299,8 +309,7 @@ void TGenerator::Present(std::vector<TGenerated>& problems) {
       way = std::uniform_int_distribution<int>(0, 2 * kSymmetries - 1)(FRandom);
     while (way == last);
     last = way;
-    const bool swap = g.Problem.Marking ? false : way >= kSymmetries;
-    g.Problem = MapProblem(g.Problem, way % kSymmetries, swap);
+    g.Problem = MapProblem(g.Problem, way % kSymmetries, way >= kSymmetries);
   }
 }
 

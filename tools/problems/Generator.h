@@ -12,6 +12,7 @@
 #include <vector>
 
 struct TGenerated {
+  TCandidate Candidate;
   TProblem Problem;   // in the catalogue's frame, before turning and recolouring
   std::string Kind;   // what a learner practises with it, for the report
   double Difficulty = 0;
@@ -49,7 +50,9 @@ public:
   const TGeneratorStats& Stats() const { return FStats; }
 
 private:
-  bool Accept(TCandidate& cand, TFolder folder, TGenerated& out);
+  bool Accept(const TCandidate& cand, TFolder folder, TGenerated& out);
+  bool Make(const TCandidate& cand, TFolder folder, TGenerated& out, std::string& why);
+  void Simplify(TGenerated& g, TFolder folder);
   std::string Classify(const TCandidate& cand, const TBuildResult& built) const;
   void Present(std::vector<TGenerated>& problems);
 

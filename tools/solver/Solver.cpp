@@ -87,7 +87,7 @@ TSolveResult TSolver::Solve(const TSolverBoard& board, std::uint8_t toMove, std:
         result.Outcome = side == FArea.Attacker ? TOutcome::AttackerWins : TOutcome::DefenderWins;
         result.Distance = depth;
         if (side == toMove)
-          result.Best = FRootMove;
+          result.Best = FRootMove >= 0 ? FRootMove : WinningMove(board, toMove, depth);
         FTotalNodes += FNodes;
         return result;
       }
@@ -97,6 +97,24 @@ TSolveResult TSolver::Solve(const TSolverBoard& board, std::uint8_t toMove, std:
   }
   FTotalNodes += FNodes;
   return result;
+}
+
+int TSolver::WinningMove(const TSolverBoard& board, std::uint8_t toMove, int depth) {
+  // The stored result answered the root without a search; each move is asked again.
+  std::array<int, kMaxCells> moves;
+  const int count = OrderMoves(board, toMove, 0, -1, moves.data());
+  for (int i = 0; i < count; ++i) {
+    TSolverBoard child = board;
+    TMoveInfo info;
+    if (!child.Play(moves[i], toMove, &info))
+      continue;
+    int cycleRef = kNoCycle;
+    int height = 0;
+    if ((info.TargetCaptured && toMove == FArea.Attacker) ||
+        (!info.TargetCaptured && Wins(child, Opponent(toMove), toMove, false, depth - 1, 1, cycleRef, height)))
+      return moves[i];
+  }
+  return kPassCell;  // only passing wins
 }
 
 int TSolver::OrderMoves(const TSolverBoard& board, std::uint8_t toMove, int ply, int ttMove, int* moves) {

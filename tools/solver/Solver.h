@@ -67,6 +67,7 @@ private:
   void StoreFail(std::uint64_t key, int side, int depth, int hint);
   void Start(std::uint8_t koMaster);
   int OrderMoves(const TSolverBoard& board, std::uint8_t toMove, int ply, int ttMove, int* moves);
+  int WinningMove(const TSolverBoard& board, std::uint8_t toMove, int depth);
   std::uint64_t Key(const TSolverBoard& board, std::uint8_t toMove, bool afterPass) const;
   int SideIndex(std::uint8_t side) const { return side == FArea.Attacker ? 0 : 1; }
 

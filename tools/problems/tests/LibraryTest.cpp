@@ -11,14 +11,21 @@ namespace {
 
 constexpr int kProblemsPerFolder = 100;
 
-class BuiltInLibrary : public ::testing::TestWithParam<const char*> {};
+struct TFolder {
+  const char* Name;  // the folder in the library
+  const char* Test;  // the test's name, in plain letters for every console
+};
+
+void PrintTo(const TFolder& folder, std::ostream* out) {
+  *out << folder.Test;
+}
+
+class BuiltInLibrary : public ::testing::TestWithParam<TFolder> {};
 
 }  // namespace
 
 TEST_P(BuiltInLibrary, EveryProblemIsProved) {
-  const std::filesystem::path folder = std::filesystem::path(TOVIK_LIBRARY_DIR) / GetParam();
-  if (!std::filesystem::exists(std::filesystem::path(TOVIK_LIBRARY_DIR)))
-    GTEST_SKIP() << "the built-in problems have not been generated yet";
+  const std::filesystem::path folder = std::filesystem::path(TOVIK_LIBRARY_DIR) / GetParam().Name;
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder))
     if (entry.path().extension() == ".sgf")
@@ -36,4 +43,7 @@ TEST_P(BuiltInLibrary, EveryProblemIsProved) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Folders, BuiltInLibrary, ::testing::Values("吃子练习", "死活入门", "死活提高"));
+INSTANTIATE_TEST_SUITE_P(Folders, BuiltInLibrary,
+                         ::testing::Values(TFolder{"吃子练习", "Capturing"}, TFolder{"死活入门", "BasicLifeAndDeath"},
+                                           TFolder{"死活提高", "LifeAndDeathAndTesuji"}),
+                         [](const ::testing::TestParamInfo<TFolder>& info) { return std::string(info.param.Test); });

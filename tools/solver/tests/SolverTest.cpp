@@ -46,6 +46,13 @@ constexpr std::string_view kBulkyFive = R"(
   O O O X X .
   X X X X . .)";
 
+constexpr std::string_view kRabbitySix = R"(
+  . . O O X .
+  . . . O X .
+  O . O O X .
+  O O O X X .
+  X X X X . .)";
+
 }  // namespace
 
 TEST(Solver, VitalPointsOfEyeShapes) {
@@ -59,6 +66,8 @@ TEST(Solver, VitalPointsOfEyeShapes) {
       {"pyramid four, white lives", kPyramidFour, kWhite, TOutcome::DefenderWins, 1, 0},
       {"bulky five, black kills", kBulkyFive, kBlack, TOutcome::AttackerWins, 1, 0},
       {"bulky five, white lives", kBulkyFive, kWhite, TOutcome::DefenderWins, 1, 0},
+      {"rabbity six, black kills", kRabbitySix, kBlack, TOutcome::AttackerWins, 1, 1},
+      {"rabbity six, white lives", kRabbitySix, kWhite, TOutcome::DefenderWins, 1, 1},
   };
   for (const TShape& s : shapes) {
     SCOPED_TRACE(s.name);
@@ -169,4 +178,28 @@ TEST(Solver, CapturingRaceOfThreeLiberties) {
     const int column = s.toMove == kBlack ? 3 : 0;
     EXPECT_EQ(f.Area.ColOf(r.Best), column);
   }
+}
+
+TEST(Solver, Snapback) {
+  // White's four stones have two liberties in the corner. Black throws a stone in at the
+  // 2-1 point; when White takes it, Black takes back all five.
+  TProblemFixture f(R"(
+    . . O X .
+    O O O X .
+    X X X X .)", kBlack, TGoal::Capture);
+  ASSERT_TRUE(f.Ok) << f.Why;
+  TSolverBoard b = f.Board;
+  TMoveInfo info;
+  ASSERT_TRUE(b.Play(f.Cell(1, 0), kBlack, &info));
+  EXPECT_EQ(b.Liberties(f.Cell(1, 0)), 1);  // a stone thrown away
+  TSolver solver(f.Area, 18);
+  EXPECT_EQ(solver.Solve(b, kWhite, kWhite).Outcome, TOutcome::AttackerWins);
+  ASSERT_TRUE(b.Play(f.Cell(0, 0), kWhite, &info));
+  EXPECT_EQ(info.Captured, 1);
+  EXPECT_FALSE(b.IsKoCapture(f.Cell(0, 0), info));  // the taker joins its string: no ko
+  const TSolveResult back = solver.Solve(b, kBlack, kWhite);
+  EXPECT_EQ(back.Outcome, TOutcome::AttackerWins);
+  EXPECT_EQ(f.Name(back.Best), "1,0");
+  ASSERT_TRUE(b.Play(back.Best, kBlack, &info));
+  EXPECT_EQ(info.Captured, 5);
 }
