@@ -114,5 +114,5 @@ TEST_F(EndToEndTest, EveryProblemIsSolvedByPressingTheBoard) {
 TEST_F(BuiltInEndToEndTest, EveryBuiltInProblemIsSolvedByPressingTheBoard) {
   if (SysLibrary.First == nullptr)
     GTEST_SKIP() << "this build embeds no built-in library";
-  EXPECT_GT(SolveAll(), 0);
+  EXPECT_EQ(SolveAll(), 300);  // three folders of 100
 }
