@@ -1,90 +1,18 @@
-// tovik-shots: takes the practice screenshots of docs/practice with ImageMagick's import, under
-// a real X server (xvfb-run), the trainer running with its real pauses:
+// tovik-shots: takes the practice screenshots of docs/practice, the trainer running with its
+// real pauses:
 //
 //   xvfb-run -a -s "-screen 0 1280x800x24" tovik-shots OUTDIR LIBRARY.toq
 //
-// LIBRARY.toq is tools/shots/library packed with tovik-pack. Shots of what shows during a
-// pause are taken by an import started before the press and waiting in the background.
-#include "BoardImage.h"
-#include "MainForm.h"
+// LIBRARY.toq is tools/shots/library packed with tovik-pack.
+#include "ShotTaker.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QDir>
-#include <QEventLoop>
-#include <QMouseEvent>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QTreeWidgetItemIterator>
 
 #include <cstdio>
 
-namespace {
-
-class TShots {
-public:
-  TShots(TMainForm& form, const QString& folder) : FForm(form), FFolder(folder) {}
-
-  static void Wait(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-  }
-
-  QString Command(const QString& name) const {
-    const QRect r = FForm.frameGeometry();
-    return QStringLiteral("import -window root -crop %1x%2+%3+%4 '%5'")
-        .arg(r.width())
-        .arg(r.height())
-        .arg(r.x())
-        .arg(r.y())
-        .arg(QDir(FFolder).filePath(name + QStringLiteral(".png")));
-  }
-
-  void Shot(const QString& name) const {
-    Wait(300);
-    QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), Command(name)});
-  }
-
-  // A shot taken after ms while the thread is busy (in a pause or a message box).
-  void ShotLater(const QString& name, int ms) const {
-    QProcess::startDetached(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("sleep %1; %2")
-                                                                             .arg(ms / 1000.0)
-                                                                             .arg(Command(name))});
-  }
-
-  // A left press on a point given in SGF letters, after the input lock has run out.
-  void Press(const char* point) const {
-    Wait(1000);
-    const TGoBoard& b = *FForm.GoBoard;
-    const TGoPos pos = StrToPos(point);
-    const QPointF at((b.BoardLeft + b.PointX(PosCol(pos))) / b.DevicePixelRatio,
-                     (b.BoardTop + b.PointY(PosRow(pos))) / b.DevicePixelRatio);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-      QMouseEvent event(type, at, FForm.Image->mapToGlobal(at), Qt::LeftButton,
-                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
-      QApplication::sendEvent(FForm.Image, &event);
-    }
-  }
-
-  void Open(int row) const {
-    FForm.Browser->SelectRow(row);
-    FForm.Browser->ListViewDblClick();
-  }
-
-private:
-  TMainForm& FForm;
-  QString FFolder;
-};
-
-}  // namespace
-
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QFont font(QStringLiteral("Noto Sans CJK SC"));
-  font.setPixelSize(12);
-  QApplication::setFont(font);
+  SetShotFont();
   if (argc != 3) {
     std::fprintf(stderr, "usage: tovik-shots OUTDIR LIBRARY.toq\n");
     return 2;
@@ -97,11 +25,7 @@ int main(int argc, char** argv) {
   form.show();
   TShots shots(form, out);
   TShots::Wait(1000);
-  for (QTreeWidgetItemIterator it(form.TreeView); *it != nullptr; ++it)
-    if ((*it)->text(0) == QStringLiteral("基础练习")) {
-      (*it)->parent()->setExpanded(true);
-      form.TreeView->setCurrentItem(*it);
-    }
+  ShowFolder(form, QStringLiteral("基础练习"));
 
   // One problem, solved: the computer answers, and after the correct end shows its second
   // defence.
