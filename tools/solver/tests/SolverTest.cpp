@@ -203,3 +203,21 @@ TEST(Solver, Snapback) {
   ASSERT_TRUE(b.Play(back.Best, kBlack, &info));
   EXPECT_EQ(info.Captured, 5);
 }
+
+TEST(Solver, SekiInTheCornerHolds) {
+  // White and Black's three inside stones share the last two liberties. Whoever fills one is
+  // taken, and after taking the three stones White has a straight four and lives: both pass.
+  TProblemFixture f(R"(
+    . X X X . O X .
+    O O O O O O X .
+    X X X X X X X .)", kBlack);
+  ASSERT_TRUE(f.Ok) << f.Why;
+  EXPECT_EQ(SolveWithoutKo(f, kBlack).Outcome, TOutcome::DefenderWins);
+  // With two inside stones White gets only a straight three after the capture and dies.
+  TProblemFixture small(R"(
+    . X X . O X .
+    O O O O O X .
+    X X X X X X .)", kBlack);
+  ASSERT_TRUE(small.Ok) << small.Why;
+  EXPECT_EQ(SolveWithoutKo(small, kBlack).Outcome, TOutcome::AttackerWins);
+}
