@@ -28,6 +28,8 @@ bool FirstMoveIsThrowIn(const TBuildResult& built, const TFullBoard& board, std:
   return b.At(first) == kEmpty;
 }
 
+}  // namespace
+
 int TargetStringsInAtari(const TSolverBoard& b) {
   const TArea& area = b.Area();
   int count = 0;
@@ -43,6 +45,8 @@ int TargetStringsInAtari(const TSolverBoard& b) {
   }
   return count;
 }
+
+namespace {
 
 bool NextToTarget(const TSolverBoard& b, int cell) {
   const TArea& area = b.Area();
@@ -184,6 +188,11 @@ bool TGenerator::Make(const TCandidate& cand, TFolder folder, TGenerated& out, s
   const int mainLine = static_cast<int>(built.MainLine.size());
   if ((folder == TFolder::Basic && mainLine > 5) || (folder == TFolder::Advanced && mainLine < 3)) {
     why = "depth does not fit the folder";
+    return false;
+  }
+  // A group in atari from the start asks for a capture, not for reading its eye space.
+  if (folder != TFolder::Capture && TargetStringsInAtari(TSolverBoard(built.Area, cand.Board)) > 0) {
+    why = "the group is in atari from the start";
     return false;
   }
   out.Problem = built.Problem;

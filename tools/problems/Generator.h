@@ -4,6 +4,7 @@
 // that make problems, drops duplicates, grades them and lays out each folder.
 
 #include "Catalogue.h"
+#include "SolverBoard.h"
 #include "TreeBuilder.h"
 
 #include <functional>
@@ -38,6 +39,9 @@ struct TGeneratorStats {
   int LargestArea = 0;           // playable points of the largest problem solved
   std::map<std::string, int> Reasons;  // why candidates were rejected
 };
+
+//How many strings of the area's target have a single liberty.
+int TargetStringsInAtari(const TSolverBoard& b);
 
 class TGenerator {
 public:

@@ -52,6 +52,10 @@ TEST(Generator, AFolderOfDistinctProvedProblemsFromEasyToHarder) {
     TTask task;
     ASSERT_TRUE(ParseInstruction(folder[i].Problem.Comment, solver, task));
     EXPECT_TRUE(keys.insert(CanonicalKey(folder[i].Problem.Board, solver, task)).second);
+    TArea area;
+    std::string why;
+    ASSERT_TRUE(BuildArea(folder[i].Problem.Board, AttackerOf(solver, task), GoalOf(task), area, why)) << why;
+    EXPECT_EQ(TargetStringsInAtari(TSolverBoard(area, folder[i].Problem.Board)), 0) << "a capture, not life and death";
     if (i > 0) {
       EXPECT_LE(folder[i - 1].Difficulty, folder[i].Difficulty);
     }
