@@ -13,8 +13,12 @@
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
+
+#include <cstdio>
+#include <functional>
 
 class TShots {
 public:
@@ -88,9 +92,25 @@ inline QTreeWidgetItem* ShowFolder(TMainForm& form, const QString& name) {
   return nullptr;
 }
 
-//The application font the screenshots are taken with.
-inline void SetShotFont() {
+//Runs a screenshot script on a fresh window, with its settings in a temporary folder:
+//"TOOL OUTDIR LIBRARY.toq". Answers the exit code.
+inline int RunShots(int argc, char** argv, const char* usage, bool loadBuiltIn,
+                    const std::function<int(TMainForm&, TShots&)>& script) {
+  QApplication app(argc, argv);
   QFont font(QStringLiteral("Noto Sans CJK SC"));
   font.setPixelSize(12);
   QApplication::setFont(font);
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s\n", usage);
+    return 2;
+  }
+  const QString out = QString::fromLocal8Bit(argv[1]);
+  QDir().mkpath(out);
+  QTemporaryDir settings;
+  TMainForm form(settings.filePath(QStringLiteral("tovik.ini")), loadBuiltIn, {QString::fromLocal8Bit(argv[2])});
+  form.move(0, 0);
+  form.show();
+  TShots shots(form, out);
+  TShots::Wait(1000);
+  return script(form, shots);
 }

@@ -6,47 +6,30 @@
 // GAMES.toq is tools/shots/games packed with tovik-pack.
 #include "ShotTaker.h"
 
-#include <QTemporaryDir>
-
-#include <cstdio>
-
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  SetShotFont();
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: tovik-window-shots OUTDIR GAMES.toq\n");
-    return 2;
-  }
-  const QString out = QString::fromLocal8Bit(argv[1]);
-  QDir().mkpath(out);
-  QTemporaryDir settings;
-  TMainForm form(settings.filePath(QStringLiteral("tovik.ini")), true, {QString::fromLocal8Bit(argv[2])});
-  form.move(0, 0);
-  form.show();
-  TShots shots(form, out);
-  TShots::Wait(1000);
-
-  if (ShowFolder(form, QStringLiteral("死活入门")) == nullptr) {
-    std::fprintf(stderr, "tovik-window-shots: the built-in library is missing\n");
-    return 1;
-  }
-  form.Browser->SelectRow(6);
-  shots.Shot(QStringLiteral("library-page"));
-  shots.Open(6);
-  shots.Shot(QStringLiteral("board-page"));
-
-  form.Controls.TB_BackList->trigger();
-  ShowFolder(form, QStringLiteral("对局"));
-  shots.Open(0);
-  // The dialog runs its own event loop: the shot is taken from inside it.
-  QTimer::singleShot(1000, [&shots] {
-    if (QWidget* box = QApplication::activeModalWidget()) {
-      shots.ShotOf(*box, QStringLiteral("info-dialog"));
-      box->close();
+  return RunShots(argc, argv, "tovik-window-shots OUTDIR GAMES.toq", true, [](TMainForm& form, TShots& shots) {
+    if (ShowFolder(form, QStringLiteral("死活入门")) == nullptr) {
+      std::fprintf(stderr, "tovik-window-shots: the built-in library is missing\n");
+      return 1;
     }
+    form.Browser->SelectRow(6);
+    shots.Shot(QStringLiteral("library-page"));
+    shots.Open(6);
+    shots.Shot(QStringLiteral("board-page"));
+
+    form.Controls.TB_BackList->trigger();
+    ShowFolder(form, QStringLiteral("对局"));
+    shots.Open(0);
+    // The dialog runs its own event loop: the shot is taken from inside it.
+    QTimer::singleShot(1000, [&shots] {
+      if (QWidget* box = QApplication::activeModalWidget()) {
+        shots.ShotOf(*box, QStringLiteral("info-dialog"));
+        box->close();
+      }
+    });
+    form.Menu_EditClick();  // as when the Edit menu opens
+    form.Edit_GosInfo->trigger();
+    TShots::Wait(500);
+    return 0;
   });
-  form.Menu_EditClick();  // as when the Edit menu opens
-  form.Edit_GosInfo->trigger();
-  TShots::Wait(500);
-  return 0;
 }
