@@ -39,3 +39,24 @@ struct TGosItem {
   TGosItem* FirstChild = nullptr;           // folders: the first child, nil when empty
   std::unique_ptr<TMemoryStream> SgfStream;  // records: the SGF text, byte for byte as stored
 };
+
+//Visit every entry in tree order (depth first, a folder before its children), with its depth
+//(0 at the top level). Walks through Parent links: no recursion, no allocation.
+template <class TItem, class TVisit>
+void ForEachGosItem(TItem* first, TVisit&& visit) {
+  TItem* e = first;
+  int depth = 0;
+  while (e != nullptr) {
+    visit(*e, depth);
+    if (e->FirstChild != nullptr) {
+      e = e->FirstChild;
+      ++depth;
+      continue;
+    }
+    while (e != nullptr && e->Next == nullptr && depth > 0) {
+      e = e->Parent;
+      --depth;
+    }
+    e = e != nullptr ? e->Next : nullptr;
+  }
+}

@@ -1,11 +1,7 @@
 #include "TOQCheck.h"
 
-#include "TOQWriter.h"
-
-namespace {
-
-std::string Hex(std::string_view bytes) {
-  static const char kDigits[] = "0123456789abcdef";
+std::string EscapedBytes(std::string_view bytes) {
+  static const char kDigits[] = "0123456789ABCDEF";
   std::string s;
   for (const char c : bytes) {
     const auto b = static_cast<std::uint8_t>(c);
@@ -19,8 +15,6 @@ std::string Hex(std::string_view bytes) {
   }
   return s;
 }
-
-}  // namespace
 
 std::string CheckLibraryTree(const TTOQFile& library) {
   if (library.First != nullptr && (library.First->Prev != nullptr || library.First->Parent != nullptr))
@@ -55,11 +49,11 @@ std::string CheckLibraryTree(const TTOQFile& library) {
 std::string DumpLibrary(const TTOQFile& library) {
   std::string out;
   ForEachGosItem(library.First, [&out](const TGosItem& e, int depth) {
-    out += std::to_string(depth) + " kind " + std::to_string(e.Kind) + " \"" + Hex(e.Name) + "\"";
+    out += std::to_string(depth) + " kind " + std::to_string(e.Kind) + " \"" + EscapedBytes(e.Name) + "\"";
     out += " type " + std::to_string(e.GosType) + " reserved " + std::to_string(e.Reserved);
-    out += " result " + std::to_string(e.Result) + " voice \"" + Hex(e.VoiceName) + "\"";
+    out += " result " + std::to_string(e.Result) + " voice \"" + EscapedBytes(e.VoiceName) + "\"";
     if (e.SgfStream != nullptr)
-      out += " text \"" + Hex(e.SgfStream->Bytes()) + "\"";
+      out += " text \"" + EscapedBytes(e.SgfStream->Bytes()) + "\"";
     out += '\n';
   });
   return out;

@@ -214,31 +214,18 @@ void TTOQFile::DeleteChain(TGosItem* item) {
 }
 
 void TTOQFile::SetResult(TGosItem* item, std::uint8_t result) {
-  if (item != nullptr && item->Result != result)
+  if (item != nullptr)
     item->Result = result;
 }
 
 int TTOQFile::ClearResults(TGosItem* folder) {
   int count = 0;
-  TGosItem* e = folder != nullptr ? folder->FirstChild : First;
-  // Depth first in sibling order, climbing back through Parent instead of recursing.
-  while (e != nullptr) {
-    if (e->Kind == kGosRecord && e->Result != kResultNone) {
-      SetResult(e, kResultNone);
+  ForEachGosItem(folder != nullptr ? folder->FirstChild : First, [&count](TGosItem& e, int) {
+    if (e.Kind == kGosRecord && e.Result != kResultNone) {
+      e.Result = kResultNone;
       ++count;
     }
-    if (e->FirstChild != nullptr) {
-      e = e->FirstChild;
-      continue;
-    }
-    while (e != nullptr && e->Next == nullptr) {
-      e = e->Parent;
-      if (e == folder)
-        e = nullptr;
-    }
-    if (e != nullptr)
-      e = e->Next;
-  }
+  });
   return count;
 }
 

@@ -151,24 +151,10 @@ void TLibraryBrowser::ListWrongRecords() {
 }
 
 void TLibraryBrowser::AddWrongRecords(TGosItem* first) {
-  // Library order, depth first, without recursion.
-  std::vector<TGosItem*> resume;
-  TGosItem* item = first;
-  while (item != nullptr || !resume.empty()) {
-    if (item == nullptr) {
-      item = resume.back();
-      resume.pop_back();
-      continue;
-    }
-    if (item->Kind == kGosRecord && item->GosType == kGosProblem && item->Result == kResultWrong)
-      AddRow(item);
-    if (item->Kind == kGosFolder && item->FirstChild != nullptr) {
-      resume.push_back(item->Next);
-      item = item->FirstChild;
-    } else {
-      item = item->Next;
-    }
-  }
+  ForEachGosItem(first, [this](TGosItem& item, int) {
+    if (item.Kind == kGosRecord && item.GosType == kGosProblem && item.Result == kResultWrong)
+      AddRow(&item);
+  });
 }
 
 void TLibraryBrowser::RebuildList(QTreeWidgetItem* node) {

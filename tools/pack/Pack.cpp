@@ -2,6 +2,7 @@
 
 #include "NaturalOrder.h"
 #include "SgfText.h"
+#include "TOQCheck.h"
 #include "TOQWriter.h"
 
 #include <algorithm>
@@ -268,13 +269,12 @@ public:
 
   void Reserve(std::string name) { FUsed.insert(std::move(name)); }
 
-  //The file name for entry (ext appended); where shows the folder in warnings. stem gets the
-  //name without ext.
-  std::string Name(const TGosItem& entry, std::string_view ext, const std::string& where, std::string& stem) {
+  //The file name for entry (ext appended); where shows the folder in warnings.
+  std::string Name(const TGosItem& entry, std::string_view ext, const std::string& where) {
     std::string name;
-    const std::string shown = where + "\"" + Printable(entry.Name) + "\"";
+    const auto shown = [&] { return where + "\"" + EscapedBytes(entry.Name) + "\""; };
     if (!NameToUtf8(FCharsets, entry.Name, name))
-      FWarnings.push_back(shown + ": the name is not GBK text; its bytes are used as they are");
+      FWarnings.push_back(shown() + ": the name is not GBK text; its bytes are used as they are");
     std::string safe;
     for (const char c : name)
       safe.push_back(c == '/' || static_cast<unsigned char>(c) < 0x20 ? '_' : c);
@@ -290,27 +290,9 @@ public:
     for (int n = 2; FUsed.count(file) != 0; ++n)
       file = safe + " (" + std::to_string(n) + ")" + std::string(ext);
     if (file != name + std::string(ext))
-      FWarnings.push_back(shown + ": written as \"" + file + "\"; packing it again will not give the same name");
+      FWarnings.push_back(shown() + ": written as \"" + file + "\"; packing it again will not give the same name");
     FUsed.insert(file);
-    stem = file.substr(0, file.size() - ext.size());
     return file;
-  }
-
-  //Bytes shown with escapes where they are not printable ASCII.
-  static std::string Printable(std::string_view bytes) {
-    static const char kDigits[] = "0123456789ABCDEF";
-    std::string s;
-    for (const char c : bytes) {
-      const auto b = static_cast<unsigned char>(c);
-      if (b >= 0x20 && b < 0x7F) {
-        s.push_back(c);
-      } else {
-        s += "\\x";
-        s.push_back(kDigits[b >> 4]);
-        s.push_back(kDigits[b & 15]);
-      }
-    }
-    return s;
   }
 
 private:
@@ -349,23 +331,22 @@ void ExtractInto(const TTOQFile& library, const fs::path& root, TCharsets& chars
     std::string gameList;
     std::vector<TWork> children;
     for (const TGosItem* e = here.First; e != nullptr; e = e->Next) {
-      std::string stem;
       if (e->Kind == kGosFolder) {
-        const std::string file = namer.Name(*e, "", here.Shown, stem);
+        const std::string file = namer.Name(*e, "", here.Shown);
         MakeDir(here.Dir / file);
         children.push_back({e->FirstChild, here.Dir / file, here.Shown + file + "/"});
       } else if (e->Kind == kGosRecord) {
-        const std::string file = namer.Name(*e, ".sgf", here.Shown, stem);
+        const std::string file = namer.Name(*e, ".sgf", here.Shown);
         const std::string shown = here.Shown + file;
         if (e->GosType != kGosGame && e->GosType != kGosProblem)
           warnings.push_back(shown + ": record type " + std::to_string(e->GosType) + " is written as a problem");
         if (e->Reserved != 0)
           warnings.push_back(shown + ": the reserved byte " + std::to_string(e->Reserved) + " is not kept");
         if (e->GosType == kGosGame)
-          gameList += stem + "\n";
+          gameList += file.substr(0, file.size() - std::string_view(".sgf").size()) + "\n";
         WriteNewFile(here.Dir / file, e->SgfStream->Bytes());
       } else {
-        warnings.push_back(here.Shown + "\"" + TFileNamer::Printable(e->Name) + "\": an entry of kind " +
+        warnings.push_back(here.Shown + "\"" + EscapedBytes(e->Name) + "\": an entry of kind " +
                            std::to_string(e->Kind) + " holds nothing; skipped");
       }
     }
@@ -450,7 +431,7 @@ void ListLibrary(const TTOQFile& library, std::ostream& out, TCharsets& charsets
     if (!NameToUtf8(charsets, e.Name, name) || !std::all_of(name.begin(), name.end(), [](char c) {
           return static_cast<unsigned char>(c) >= 0x20 && c != 0x7F;
         }))
-      name = TFileNamer::Printable(e.Name);
+      name = EscapedBytes(e.Name);
     if (name.empty())
       name = "(no name)";
     if (e.Kind == kGosFolder) {

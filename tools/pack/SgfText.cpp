@@ -164,6 +164,7 @@ bool PrepareSgfText(TCharsets& charsets, std::string_view raw, std::string& out,
 
   const TSgfRoot source = FindSgfRoot(body);
   bool utf8;
+  std::size_t invalid = std::string_view::npos;  // known when the bytes alone decided
   if (bom) {
     utf8 = true;
   } else if (source.HasCA) {
@@ -174,7 +175,8 @@ bool PrepareSgfText(TCharsets& charsets, std::string_view raw, std::string& out,
     }
     utf8 = cs == TCharsetName::Utf8;
   } else {
-    utf8 = FindInvalidUtf8(body) == std::string_view::npos;
+    invalid = FindInvalidUtf8(body);
+    utf8 = invalid == std::string_view::npos;
   }
 
   std::string converted;
@@ -190,7 +192,8 @@ bool PrepareSgfText(TCharsets& charsets, std::string_view raw, std::string& out,
     return true;
   }
 
-  const std::size_t invalid = FindInvalidUtf8(body);
+  if (bom || source.HasCA)
+    invalid = FindInvalidUtf8(body);
   if (invalid != std::string_view::npos) {
     error = "line " + std::to_string(LineOf(body, invalid)) + ": byte " +
             Hex(static_cast<unsigned char>(body[invalid])) + " is not UTF-8 text, although " +

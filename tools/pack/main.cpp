@@ -214,8 +214,6 @@ int Run(int argc, char** argv) {
 int main(int argc, char** argv) {
   try {
     return Run(argc, argv);
-  } catch (const EPackError& e) {
-    std::cerr << "tovik-pack: " << e.what() << "\n";
   } catch (const std::exception& e) {
     std::cerr << "tovik-pack: " << e.what() << "\n";
   }
