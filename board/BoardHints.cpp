@@ -43,9 +43,8 @@ void TGoBoard::DrawAnswerHints() {
   TGoNode* root = Kernel->Root;
   if (FindProp(root, {"MTP"}) != nullptr) {
     // A point-marking problem: the answer points not yet marked on the root.
-    TGoNode* n = NextNode(root);
-    const TGoProp* p = IsNode(n) ? n->Payload.Props : nullptr;
-    if (p == nullptr || !PropIs(p, {"AB", "AW", "AE", "LB", "MA", "CR", "SQ", "TR"}))
+    const TGoProp* p = AnswerProp(root);
+    if (p == nullptr)
       return;
     for (const TGoValue* v = p->Values; v != nullptr; v = v->Next) {
       const TGoPos pos = StrToPos(v->Text);

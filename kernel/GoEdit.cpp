@@ -182,10 +182,13 @@ bool TGoKernel::DeleteNode(TGoNode* node) {
       return true;
     }
     b->Payload.Child = node->Next;
-    if (node->Next != nullptr)
+    if (node->Next != nullptr) {
       node->Next->Prev = b;
-    else
+    } else {
+      ++FHoldRebuild;  // rebuilt once below
       DeleteBranch(b);
+      --FHoldRebuild;
+    }
   }
   node->Next = nullptr;
   FreeNodes(node);

@@ -25,6 +25,16 @@ std::string_view MarkPropName(std::uint8_t kind);
 //The mark kind a property name stands for; kMarkNone for other properties.
 std::uint8_t MarkKind(std::string_view name);
 
+// Properties the answer node of a point-marking problem may start with; the answer's kind is
+// its index + 1.
+inline constexpr std::string_view kAnswerNames[] = {"AB", "AW", "AE", "LB", "MA", "CR", "SQ", "TR"};
+
+//The answer node of a point-marking problem (the node after root) and its first property, when
+//that property is one of kAnswerNames; nil otherwise.
+TGoProp* AnswerProp(const TGoNode* root, TGoNode** answerNode = nullptr);
+//The kind of an answer property: 1 + its index in kAnswerNames, 0 for none.
+int AnswerKind(const TGoProp* prop);
+
 // Setup tools of EditStone.
 inline constexpr int kToolErase = 0;
 inline constexpr int kToolBlack = 1;

@@ -3,27 +3,24 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr std::string_view kAnswerNames[] = {"AB", "AW", "AE", "LB", "MA", "CR", "SQ", "TR"};
-
-bool IsAnswerName(std::string_view name) {
-  for (std::string_view n : kAnswerNames)
-    if (n == name)
-      return true;
-  return false;
+int AnswerKind(const TGoProp* prop) {
+  for (std::size_t i = 0; prop != nullptr && i < std::size(kAnswerNames); ++i)
+    if (prop->Name == kAnswerNames[i])
+      return static_cast<int>(i) + 1;
+  return 0;
 }
 
-// The answer node of a point-marking problem and its first property, or nil when unusable.
 TGoProp* AnswerProp(const TGoNode* root, TGoNode** answerNode) {
   TGoNode* a = NextNode(root);
   TGoProp* p = IsNode(a) ? a->Payload.Props : nullptr;
-  if (p == nullptr || !IsAnswerName(p->Name))
+  if (AnswerKind(p) == 0)
     return nullptr;
   if (answerNode != nullptr)
     *answerNode = a;
   return p;
 }
+
+namespace {
 
 int AreaMargin(int span) {
   if (span <= 2)

@@ -256,14 +256,8 @@ void TPractice::ImageMouseMove(QPointF at) {
       return;
     }
     // The answer's kind shows; a record without a usable answer node leaves the cursor.
-    const TGoNode* answer = NextNode(k.Root);
-    const TGoProp* first = IsNode(answer) ? answer->Payload.Props : nullptr;
-    if (first == nullptr)
-      return;
-    const std::string_view names[] = {"AB", "AW", "AE", "LB", "MA", "CR", "SQ", "TR"};
-    for (int i = 0; i < 8; ++i)
-      if (first->Name == names[i])
-        SetCursorNumber(i + 1);
+    if (const TGoProp* answer = AnswerProp(k.Root))
+      SetCursorNumber(AnswerKind(answer));
     return;
   }
   SetCursorNumber(AnswerCursor(pos));
