@@ -104,11 +104,6 @@ void TMainForm::BuildControls() {
   Splitter->setStretchFactor(1, 1);
   Splitter->setSizes({220, kDesignWidth - 220});
   setCentralWidget(Splitter);
-
-  connect(Splitter, &QSplitter::splitterMoved, this, [this] {
-    if (Practice->BoardPageShown())
-      Practice->LayoutBoard();
-  });
 }
 
 void TMainForm::BuildBoardPage() {
@@ -187,10 +182,8 @@ void TMainForm::BuildBoardPage() {
     *b.Button = button;
   }
 
-  connect(Splitter1, &QSplitter::splitterMoved, this, [this] {
-    if (Practice->BoardPageShown())
-      Practice->LayoutBoard();
-  });
+  // Every change of the window, a splitter or a hidden panel reaches the board as a resize of
+  // its image: the one place the board is laid out again.
   Image->OnResize = [this] {
     if (FormReady)
       Practice->LayoutBoard();

@@ -241,12 +241,6 @@ void TMainForm::FormDestroy() {
   IniFile.reset();
 }
 
-void TMainForm::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  if (FormReady && Practice->BoardPageShown())
-    Practice->LayoutBoard();
-}
-
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Panel3 && event->type() == QEvent::Resize)
     Panel3Resize();

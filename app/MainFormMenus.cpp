@@ -118,28 +118,20 @@ void TMainForm::View_ShowImageClick() {
 
 void TMainForm::View_TitleGosClick() {
   TitlePanel->setVisible(View_TitleGos->isChecked());
-  if (Practice->BoardPageShown())
-    Practice->LayoutBoard();
 }
 
 void TMainForm::View_ShowDirClick() {
   TreeView->setVisible(View_ShowDir->isChecked());
-  if (Practice->BoardPageShown()) {
-    Practice->LayoutBoard();
+  if (Practice->BoardPageShown())
     TitlePanel->setText(Practice->GetGosTitle());
-  }
 }
 
 void TMainForm::View_ShowToolBarClick() {
   CoolBar->setVisible(View_ShowToolBar->isChecked());
-  if (Practice->BoardPageShown())
-    Practice->LayoutBoard();
 }
 
 void TMainForm::View_ShowStatusBarClick() {
   StatusBar->setVisible(View_ShowStatusBar->isChecked());
-  if (Practice->BoardPageShown())
-    Practice->LayoutBoard();
 }
 
 void TMainForm::Setup_NextMoveClick() {

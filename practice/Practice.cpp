@@ -72,11 +72,8 @@ void TPractice::OpenGos() {
   SysLibrary.LoadRecord(CurrentGos, k);
   NoMoves = k.Root->Next == nullptr;
   FBoard.GosType = CurrentGos->GosType;
-  if (!NoMoves && IsProblem()) {
-    k.MergeBranches();
-    k.Current = k.Root;
-    k.RebuildPosition(k.Root);
-  }
+  if (!NoMoves && IsProblem())
+    k.MergeBranches();  // shows the root again, where loading left it
   FBoard.PartBoard = !C.Setup_AllBoard->isChecked() || IsProblem();
   k.BranchNumbers = C.Setup_BranchMN->isChecked() && IsReplay();
   OffRecordNode = nullptr;
@@ -89,8 +86,8 @@ void TPractice::OpenGos() {
       k.RebuildPosition(StartNode);
   }
   if (BoardPageShown()) {
-    LayoutBoard();
-    RefreshGos(true);
+    LayoutBoard();  // draws the board
+    RefreshGos(false);
     UpdateNavButtons();
   } else {
     ShowBoardPage(true);

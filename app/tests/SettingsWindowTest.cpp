@@ -1,8 +1,10 @@
 // Start-up, the settings file round trip and the button column's layout.
+#include "BoardImage.h"
 #include "IniFile.h"
 #include "WindowFixture.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
@@ -11,6 +13,8 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QToolBar>
+
+#include <functional>
 
 TEST_F(WindowTest, FirstRunWithoutSettings) {
   EXPECT_EQ(Form->size(), QSize(1007, 645));
@@ -145,4 +149,30 @@ TEST_F(WindowTest, ToolBarHintsInOrder) {
     if (!a->isSeparator())
       shown << a->toolTip();
   EXPECT_EQ(shown, hints);
+}
+
+TEST_F(WindowTest, TheBoardFollowsEveryChangeOfItsSpace) {
+  Form->show();
+  OpenRecord(QStringLiteral("吃子练习"), 0);
+  const auto fits = [this] {
+    QCoreApplication::processEvents();
+    const QSize device = Form->Image->size() * Form->Image->devicePixelRatioF();
+    return Form->Image->Canvas.size() == device;
+  };
+  ASSERT_TRUE(fits());
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"tree hidden", [this] { Form->View_ShowDir->trigger(); }},
+      {"title hidden", [this] { Form->View_TitleGos->trigger(); }},
+      {"tool bar hidden", [this] { Form->View_ShowToolBar->trigger(); }},
+      {"status bar hidden", [this] { Form->View_ShowStatusBar->trigger(); }},
+      {"window resized", [this] { Form->resize(Form->width() + 90, Form->height() - 40); }},
+      {"splitter moved", [this] { Form->Splitter1->setSizes({Form->Splitter1->sizes()[0] - 60, Form->Splitter1->sizes()[1] + 60}); }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    const QSize before = Form->Image->size();
+    change();
+    EXPECT_TRUE(fits());
+    EXPECT_NE(Form->Image->size(), before);
+  }
 }
