@@ -58,14 +58,6 @@ double TPeriodicNoise::At(double x, double y) const
   return top + (bottom - top) * ty;
 }
 
-QColor Mix(const QColor& a, const QColor& b, double t)
-{
-  t = std::clamp(t, 0.0, 1.0);
-  auto channel = [t](int p, int q) { return static_cast<int>(std::lround(p + (q - p) * t)); };
-  return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()),
-                channel(a.blue(), b.blue()), channel(a.alpha(), b.alpha()));
-}
-
 QPen ArtPen(const QColor& colour, double width)
 {
   QPen pen(colour, width);

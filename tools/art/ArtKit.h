@@ -36,8 +36,6 @@ private:
   std::vector<double> Values;
 };
 
-// Mixes a and b: t = 0 gives a, t = 1 gives b.
-QColor Mix(const QColor& a, const QColor& b, double t);
 
 // A square-capped, mitre-joined pen whose width is in the painter's own units.
 QPen ArtPen(const QColor& colour, double width = 1.0);

@@ -189,17 +189,7 @@ bool HasMotifShape(const TCandidate& cand) {
     TSolverBoard b = start;
     if (!b.Play(cell, kBlack))
       continue;
-    int inAtari = 0;
-    TCellSet done;
-    for (int t : area.Region) {
-      if (!area.Target[t] || done[t] || b.At(t) != kWhite)
-        continue;
-      TStringScan scan;
-      b.Scan(t, scan);
-      done |= scan.Stones;
-      if (scan.LibertyCount == 1 && !scan.Immortal)
-        ++inAtari;
-    }
+    const int inAtari = b.TargetStringsInAtari();
     TStringScan own;
     b.Scan(cell, own);
     if (inAtari >= 2 || (inAtari == 1 && own.StoneCount == 1 && own.LibertyCount == 1))

@@ -28,25 +28,6 @@ bool FirstMoveIsThrowIn(const TBuildResult& built, const TFullBoard& board, std:
   return b.At(first) == kEmpty;
 }
 
-}  // namespace
-
-int TargetStringsInAtari(const TSolverBoard& b) {
-  const TArea& area = b.Area();
-  int count = 0;
-  TCellSet done;
-  for (int cell : area.Region) {
-    if (!area.Target[cell] || done[cell] || b.At(cell) != area.Defender)
-      continue;
-    TStringScan scan;
-    b.Scan(cell, scan);
-    done |= scan.Stones;
-    if (!scan.Immortal && scan.LibertyCount == 1)
-      ++count;
-  }
-  return count;
-}
-
-namespace {
 
 bool NextToTarget(const TSolverBoard& b, int cell) {
   const TArea& area = b.Area();
@@ -96,7 +77,8 @@ std::string TGenerator::Classify(const TCandidate& cand, const TBuildResult& bui
       return "提子";
     if (throwIn)
       return "倒扑";
-    if (TargetStringsInAtari(b) >= 2)
+    const int ataris = b.TargetStringsInAtari();
+    if (ataris >= 2)
       return "双打吃";
     // A ladder: atari, the target runs out to two liberties, atari again, at least twice.
     int ladderSteps = 0;
@@ -104,7 +86,7 @@ std::string TGenerator::Classify(const TCandidate& cand, const TBuildResult& bui
     TSolverBoard line = start;
     for (std::size_t i = 0; i + 1 < built.MainLine.size(); i += 2) {
       line.Play(built.MainLine[i], cand.Solver);
-      if (TargetStringsInAtari(line) == 0)
+      if (line.TargetStringsInAtari() == 0)
         break;
       line.Play(built.MainLine[i + 1], Opponent(cand.Solver));
       const int liberties = line.TargetLiberties();
@@ -117,7 +99,7 @@ std::string TGenerator::Classify(const TCandidate& cand, const TBuildResult& bui
       return "征子";
     if (connectAndDie)
       return "接不归";
-    if (TargetStringsInAtari(b) == 1)
+    if (ataris == 1)
       return "打吃";
     if (!NextToTarget(start, built.MainLine[0]))
       return "枷吃";
@@ -191,13 +173,12 @@ bool TGenerator::Make(const TCandidate& cand, TFolder folder, TGenerated& out, s
     return false;
   }
   // A group in atari from the start asks for a capture, not for reading its eye space.
-  if (folder != TFolder::Capture && TargetStringsInAtari(TSolverBoard(built.Area, cand.Board)) > 0) {
+  if (folder != TFolder::Capture && TSolverBoard(built.Area, cand.Board).TargetStringsInAtari() > 0) {
     why = "the group is in atari from the start";
     return false;
   }
   out.Problem = built.Problem;
   out.Kind = Classify(cand, built);
-  out.Nodes = built.Nodes;
   for (int cell : built.Area.Region)
     if (cand.Board.At(built.Area.ColOf(cell), built.Area.RowOf(cell)) == kEmpty)
       ++out.EmptyPoints;

@@ -4,7 +4,6 @@
 // that make problems, drops duplicates, grades them and lays out each folder.
 
 #include "Catalogue.h"
-#include "SolverBoard.h"
 #include "TreeBuilder.h"
 
 #include <functional>
@@ -18,7 +17,6 @@ struct TGenerated {
   std::string Kind;   // what a learner practises with it, for the report
   double Difficulty = 0;
   int EmptyPoints = 0;        // playable points of the area
-  std::uint64_t Nodes = 0;    // positions searched to build it
 };
 
 struct TFolderPlan {
@@ -39,9 +37,6 @@ struct TGeneratorStats {
   int LargestArea = 0;           // playable points of the largest problem solved
   std::map<std::string, int> Reasons;  // why candidates were rejected
 };
-
-//How many strings of the area's target have a single liberty.
-int TargetStringsInAtari(const TSolverBoard& b);
 
 class TGenerator {
 public:

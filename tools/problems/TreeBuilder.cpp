@@ -37,7 +37,6 @@ public:
       return Fail("no first move wins");
     if (winner->Ko)
       return Fail("the winning move takes a ko");
-    result.Distance = winner->Judgement.Distance;
 
     TMoveNode first = NewNode(winner->Cell, FSolver);
     FLine.push_back(winner->Cell);

@@ -24,7 +24,6 @@ struct TBuildResult {
   TProblem Problem;
   std::vector<int> MainLine;  // cells of the main line, first move first
   TArea Area;
-  int Distance = 0;      // plies of the first player's shortest win
   int CorrectEnds = 0;
   int Defences = 0;      // opponent replies shown on correct lines
   int WrongMoves = 0;

@@ -1,6 +1,7 @@
 #include "Benson.h"
 
-#include <vector>
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -8,8 +9,8 @@ namespace {
 constexpr int kMaxChains = 64;
 
 struct TRegion {
-  std::uint64_t Boundary = 0;  // chains next to the region
-  std::uint64_t Vital = 0;     // chains next to every empty point of the region
+  std::uint64_t Boundary;  // chains next to the region
+  std::uint64_t Vital;     // chains next to every empty point of the region
 };
 
 }  // namespace
@@ -50,14 +51,15 @@ TCellSet UnconditionallyAlive(const TSolverBoard& board, std::uint8_t colour) {
 
   // Regions: connected points that hold no stone of colour. One that holds a wall stone of the
   // opponent reaches the open board and can never be an eye.
-  std::vector<TRegion> regions;
+  // Fixed arrays: this runs at every node of the search, and a region holds at least one cell.
+  std::array<TRegion, kMaxCells> regions;
+  int regionCount = 0;
   TCellSet seen;
   for (int cell = 0; cell < cells; ++cell) {
     const std::uint8_t c0 = board.At(cell);
     if (c0 == colour || c0 == kBorder || seen[cell])
       continue;
-    TRegion region;
-    region.Vital = ~std::uint64_t{0};
+    TRegion region{0, ~std::uint64_t{0}};
     bool small = true;
     bool anyEmpty = false;
     int top = 0;
@@ -86,11 +88,12 @@ TCellSet UnconditionallyAlive(const TSolverBoard& board, std::uint8_t colour) {
     if (!anyEmpty)
       region.Vital = region.Boundary;
     if (small)
-      regions.push_back(region);
+      regions[regionCount++] = region;
   }
 
   std::uint64_t alive = chainCount == kMaxChains ? ~std::uint64_t{0} : (std::uint64_t{1} << chainCount) - 1;
-  std::vector<bool> regionKept(regions.size(), true);
+  std::array<bool, kMaxCells> regionKept;
+  std::fill_n(regionKept.begin(), regionCount, true);
   for (bool changed = true; changed;) {
     changed = false;
     for (int k = 0; k < chainCount; ++k) {
@@ -98,7 +101,7 @@ TCellSet UnconditionallyAlive(const TSolverBoard& board, std::uint8_t colour) {
       if (!(alive & bit) || (immortal & bit))
         continue;
       int vital = 0;
-      for (std::size_t r = 0; r < regions.size() && vital < 2; ++r)
+      for (int r = 0; r < regionCount && vital < 2; ++r)
         if (regionKept[r] && (regions[r].Vital & bit))
           ++vital;
       if (vital < 2) {
@@ -106,7 +109,7 @@ TCellSet UnconditionallyAlive(const TSolverBoard& board, std::uint8_t colour) {
         changed = true;
       }
     }
-    for (std::size_t r = 0; r < regions.size(); ++r)
+    for (int r = 0; r < regionCount; ++r)
       if (regionKept[r] && (regions[r].Boundary & ~alive)) {
         regionKept[r] = false;
         changed = true;

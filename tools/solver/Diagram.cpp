@@ -32,15 +32,3 @@ bool ParseDiagram(std::string_view text, TFullBoard& board, int col0, int row0) 
   }
   return true;
 }
-
-std::string BoardText(const TFullBoard& board, int col0, int row0, int width, int height) {
-  std::string out;
-  for (int row = row0; row < row0 + height; ++row) {
-    for (int col = col0; col < col0 + width; ++col) {
-      const std::uint8_t c = board.At(col, row);
-      out += c == kBlack ? 'X' : c == kWhite ? 'O' : '.';
-    }
-    out += '\n';
-  }
-  return out;
-}

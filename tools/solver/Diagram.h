@@ -10,6 +10,3 @@
 //Place a diagram on an empty board with its first character at (col0, row0). Blanks and a
 //leading line break are ignored. False for any other character or a diagram off the board.
 bool ParseDiagram(std::string_view text, TFullBoard& board, int col0 = 0, int row0 = 0);
-
-//The rectangle of the board from (col0, row0), width by height points, as a diagram.
-std::string BoardText(const TFullBoard& board, int col0, int row0, int width, int height);

@@ -154,8 +154,10 @@ int TSolver::OrderMoves(const TSolverBoard& board, std::uint8_t toMove, int ply,
       score += std::int64_t{1} << 40;
     scored[count++] = {cell, score};
   }
-  std::stable_sort(scored.begin(), scored.begin() + count,
-                   [](const TScored& a, const TScored& b) { return a.Score > b.Score; });
+  // Region is in row order, so ties keep that order: the same moves first on every run.
+  std::sort(scored.begin(), scored.begin() + count, [](const TScored& a, const TScored& b) {
+    return a.Score > b.Score || (a.Score == b.Score && a.Cell < b.Cell);
+  });
   for (int i = 0; i < count; ++i)
     moves[i] = scored[i].Cell;
   return count;

@@ -45,7 +45,6 @@ public:
 
   void SetLimits(const TSolverLimits& limits) { FLimits = limits; }
   //Whether the last call ran out of nodes.
-  bool Aborted() const { return FAborted; }
   //Positions visited since the solver was made.
   std::uint64_t Nodes() const { return FTotalNodes; }
   //Forget every stored result.

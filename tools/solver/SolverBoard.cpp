@@ -150,6 +150,21 @@ int TSolverBoard::TargetLiberties() const {
   return fewest;
 }
 
+int TSolverBoard::TargetStringsInAtari() const {
+  int count = 0;
+  TCellSet done;
+  for (int cell : FArea->Region) {
+    if (!FArea->Target[cell] || done[cell] || FCells[cell] != FArea->Defender)
+      continue;
+    TStringScan scan;
+    Scan(cell, scan);
+    done |= scan.Stones;
+    if (!scan.Immortal && scan.LibertyCount == 1)
+      ++count;
+  }
+  return count;
+}
+
 bool TSolverBoard::IsKoCapture(int cell, const TMoveInfo& info) const {
   if (info.Captured != 1)
     return false;

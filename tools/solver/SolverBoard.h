@@ -56,6 +56,8 @@ public:
   bool HasLiberty(int cell) const;
   //The fewest liberties of any string that holds a target stone.
   int TargetLiberties() const;
+  //How many strings holding a target stone have a single liberty.
+  int TargetStringsInAtari() const;
   //Whether a target stone was taken off the board.
   bool TargetGone() const;
   //Whether a move on cell that took one stone made a ko: its stone stands alone with the

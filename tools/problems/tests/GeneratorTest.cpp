@@ -1,5 +1,6 @@
 // The catalogue's candidates and the generator's folders.
 #include "Generator.h"
+#include "SolverBoard.h"
 #include "SgfWriter.h"
 #include "Symmetry.h"
 #include "Verifier.h"
@@ -55,7 +56,7 @@ TEST(Generator, AFolderOfDistinctProvedProblemsFromEasyToHarder) {
     TArea area;
     std::string why;
     ASSERT_TRUE(BuildArea(folder[i].Problem.Board, AttackerOf(solver, task), GoalOf(task), area, why)) << why;
-    EXPECT_EQ(TargetStringsInAtari(TSolverBoard(area, folder[i].Problem.Board)), 0) << "a capture, not life and death";
+    EXPECT_EQ(TSolverBoard(area, folder[i].Problem.Board).TargetStringsInAtari(), 0) << "a capture, not life and death";
     if (i > 0) {
       EXPECT_LE(folder[i - 1].Difficulty, folder[i].Difficulty);
     }
