@@ -77,11 +77,8 @@ bool TGoKernel::CutAfter(TGoNode* node, bool rebuild) {
   // Nothing may keep pointing into what is freed.
   if (OnPrevPath(Current, cut))
     Current = node;
-  if (Study && OnPrevPath(StudyNode, cut)) {
-    Study = false;
-    FreeNodes(SavedNext);
-    StudyNode = SavedNext = nullptr;
-  }
+  if (Study && OnPrevPath(StudyNode, cut))
+    DropStudy();
   FreeNodes(cut);
   if (rebuild)
     Rebuild();

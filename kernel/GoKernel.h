@@ -168,6 +168,9 @@ public:
   TGoNode* SavedNext = nullptr;
 
 private:
+  bool InSize(int col, int row) const { return col >= 0 && row >= 0 && col < Size && row < Size; }
+  // Move numbers may come from an MN of any size; they wrap instead of overflowing.
+  static std::int32_t NextNumber(std::int32_t n) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(n) + 1u); }
   void ReplayPath(TGoNode* e);
   void ApplyNode(TGoNode* node);
   void ApplyStones(const TGoValue* values, std::uint8_t colour, bool isMove);
@@ -176,6 +179,7 @@ private:
   void ApplyRootMarks();
   void Rebuild();
   TGoNode* StudyStep(TGoNode* node) const;
+  void DropStudy();
   bool InStudyLine(const TGoNode* node) const;
   TGoNode* LastAlternative(TGoNode* node);
   void AttachAlternatives(TGoNode* node, TGoNode* continuation);

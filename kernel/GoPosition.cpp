@@ -26,24 +26,19 @@ bool TGoKernel::OnBoard(TGoPos pos) const {
 }
 
 TGoCell TGoKernel::GetCell(int col, int row) const {
-  if (col < 0 || row < 0 || col >= Size || row >= Size)
+  if (!InSize(col, row))
     return {};
   return Board[col][row];
 }
 
 std::string TGoKernel::GetLabel(int col, int row) const {
-  if (col < 0 || row < 0 || col >= Size || row >= Size)
+  if (!InSize(col, row))
     return {};
   return Labels[col][row];
 }
 
 void TGoKernel::SwitchSide(std::uint8_t colour) {
   ToPlay = colour == kWhite ? kBlack : kWhite;
-}
-
-// Move numbers may come from an MN of any size; they wrap instead of overflowing.
-static std::int32_t NextNumber(std::int32_t n) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(n) + 1u);
 }
 
 void TGoKernel::PlaceStone(TGoPos pos, std::uint8_t colour, bool isMove) {
@@ -79,7 +74,7 @@ std::uint8_t TGoKernel::ScanMark(int col, int row) const {
 }
 
 void TGoKernel::ScanGroup(int col, int row) {
-  if (col < 0 || row < 0 || col >= Size || row >= Size)
+  if (!InSize(col, row))
     return;
   const std::uint8_t colour = Board[col][row].Colour;
   if (colour != kBlack && colour != kWhite)
@@ -105,7 +100,7 @@ void TGoKernel::ScanGroup(int col, int row) {
     for (int d = 0; d < 4; ++d) {
       const int c = PosCol(p) + kDCol[d];
       const int r = PosRow(p) + kDRow[d];
-      if (c < 0 || r < 0 || c >= Size || r >= Size)
+      if (!InSize(c, r))
         continue;
       std::uint32_t& stamp = FScanStamp[c][r];
       const std::uint8_t there = Board[c][r].Colour;
@@ -132,7 +127,7 @@ bool TGoKernel::CaptureAround(TGoPos pos, std::uint8_t colour) {
   for (int d = 0; d < 4; ++d) {
     const int c = PosCol(pos) + kDCol[d];
     const int r = PosRow(pos) + kDRow[d];
-    if (c < 0 || r < 0 || c >= Size || r >= Size || Board[c][r].Colour != colour)
+    if (!InSize(c, r) || Board[c][r].Colour != colour)
       continue;
     ScanGroup(c, r);
     if (FScanLiberties > 0)
@@ -156,7 +151,7 @@ bool TGoKernel::IsSuicide(TGoPos pos, std::uint8_t colour) {
   for (int d = 0; d < 4 && result; ++d) {
     const int c = col + kDCol[d];
     const int r = row + kDRow[d];
-    if (c < 0 || r < 0 || c >= Size || r >= Size)
+    if (!InSize(c, r))
       continue;
     const std::uint8_t there = Board[c][r].Colour;
     if (there != kBlack && there != kWhite) {

@@ -3,10 +3,7 @@
 
 TGoKernel::TGoKernel(int size) {
   Size = size >= 2 && size <= kMaxSize ? size : 19;
-  LabelStart = "A";
   NewRecord(kBlack);
-  BranchNumbers = false;
-  Study = false;
 }
 
 TGoKernel::~TGoKernel() {
@@ -22,15 +19,17 @@ void TGoKernel::NewRecord(std::uint8_t firstColour) {
 }
 
 void TGoKernel::ClearTree() {
-  if (Study) {
-    Study = false;
-    CutAfter(StudyNode, false);
-    StudyNode->Next = SavedNext;
-    StudyNode = nullptr;
-    SavedNext = nullptr;
-  }
+  if (Study)
+    DropStudy();
   FreeNodes(Root);
   Root = Current = nullptr;
+}
+
+// Ends study mode by freeing the line it set aside; the study line stays where it hangs.
+void TGoKernel::DropStudy() {
+  Study = false;
+  FreeNodes(SavedNext);
+  StudyNode = SavedNext = nullptr;
 }
 
 void TGoKernel::LoadFromStream(TGoStream& stream) {
@@ -40,11 +39,8 @@ void TGoKernel::LoadFromStream(TGoStream& stream) {
   // A size that is not a number makes the record unreadable; it is shown as an empty record,
   // like a text without any game tree.
   int size = 19;
-  bool readable = file.Root != nullptr;
-  if (readable) {
-    const TGoProp* sz = FindProp(file.Root, {"SZ"});
-    readable = sz == nullptr || ParseDecimal(sz->Values->Text, size);
-  }
+  const TGoProp* sz = file.Root != nullptr ? FindProp(file.Root, {"SZ"}) : nullptr;
+  const bool readable = file.Root != nullptr && (sz == nullptr || ParseDecimal(sz->Values->Text, size));
   if (!readable) {
     NewRecord(kBlack);
     return;
@@ -52,7 +48,7 @@ void TGoKernel::LoadFromStream(TGoStream& stream) {
 
   ClearTree();
   Root = Current = file.TakeRoot();
-  if (FindProp(Root, {"SZ"}) == nullptr)
+  if (sz == nullptr)
     SetPropText(Root, "SZ", "19", false);
   if (size != Size && size >= 2 && size <= kMaxSize)
     Size = size;

@@ -79,7 +79,7 @@ void TGoKernel::ApplyStones(const TGoValue* values, std::uint8_t colour, bool is
 }
 
 void TGoKernel::RestartNumbers(const TGoNode* e, std::int32_t n) {
-  MoveNo = static_cast<std::int32_t>(static_cast<std::uint32_t>(n) + 1u);
+  MoveNo = NextNumber(n);
   for (int c = 0; c < Size; ++c)
     for (int r = 0; r < Size; ++r)
       Board[c][r].Number = 0;

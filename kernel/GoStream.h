@@ -33,7 +33,6 @@ public:
   //The whole content, whatever the read position.
   const std::string& Bytes() const { return FData; }
   std::size_t Size() const { return FData.size(); }
-  std::size_t Position() const { return FPosition; }
 
   //Replace the content and rewind.
   void Assign(std::string bytes);
