@@ -112,6 +112,9 @@ public:
   bool AutoReply();
   //The last node of the top-level chain before the first move.
   TGoNode* FindStartNode() const;
+  //Make a freshly loaded record ready to answer: moves repeated among alternatives merged, and
+  //unless the root holds MTP (point marking) the start node shown. Answers the start node.
+  TGoNode* OpenProblem();
   //Correct ends at or below node; open is set when a wrong line ends on the solver's move.
   int CountKeyLeaves(TGoNode* node, bool& open) const;
   //Point-marking: add a correct point to the root; already is set for a point found before.

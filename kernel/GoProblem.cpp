@@ -110,6 +110,20 @@ bool TGoKernel::AutoReply() {
   return true;
 }
 
+TGoNode* TGoKernel::OpenProblem() {
+  if (Root->Next != nullptr) {
+    ++FHoldRebuild;  // merging leaves the root as it is: its position stands
+    MergeBranches();
+    --FHoldRebuild;
+  }
+  TGoNode* start = FindStartNode();
+  if (start != Root && FindProp(Root, {"MTP"}) == nullptr) {
+    Current = start;
+    RebuildPosition(start);
+  }
+  return start;
+}
+
 TGoNode* TGoKernel::FindStartNode() const {
   TGoNode* r = Root;
   while (IsNode(r->Next) && FindProp(r->Next, {"B", "W"}) == nullptr)

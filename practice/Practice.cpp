@@ -72,19 +72,12 @@ void TPractice::OpenGos() {
   SysLibrary.LoadRecord(CurrentGos, k);
   NoMoves = k.Root->Next == nullptr;
   FBoard.GosType = CurrentGos->GosType;
-  if (!NoMoves && IsProblem())
-    k.MergeBranches();  // shows the root again, where loading left it
   FBoard.PartBoard = !C.Setup_AllBoard->isChecked() || IsProblem();
   k.BranchNumbers = C.Setup_BranchMN->isChecked() && IsReplay();
   OffRecordNode = nullptr;
   AnswerDone = false;
   NoMTP = FindProp(k.Root, {"MTP"}) == nullptr;
-  StartNode = k.FindStartNode();
-  if (NoMTP && IsProblem()) {
-    k.Current = StartNode;
-    if (StartNode != k.Root)
-      k.RebuildPosition(StartNode);
-  }
+  StartNode = IsProblem() ? k.OpenProblem() : k.FindStartNode();
   if (BoardPageShown()) {
     LayoutBoard();  // draws the board
     RefreshGos(false);

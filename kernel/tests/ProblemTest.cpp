@@ -250,6 +250,34 @@ TEST(FindStartNode, Cases) {
   }
 }
 
+TEST(OpenProblem, ShowsTheStartWithSameMovesMerged) {
+  struct Row {
+    const char* sgf;
+    int current;  // node shown afterwards, in document order
+    const char* tree;  // the tree after merging
+  };
+  const Row rows[] = {
+      {"(;SZ[19]AB[cc];AW[dd](;B[aa];W[bb])(;B[aa];W[ab]))", 1, "(;SZ[19]AB[cc];AW[dd];B[aa](;W[bb])(;W[ab]))"},
+      {"(;SZ[19]MTP[]AB[cc];AW[dd];TR[ee])", 0, "(;SZ[19]MTP[]AB[cc];AW[dd];TR[ee])"},  // point marking stays at the root
+      {"(;SZ[19])", 0, "(;SZ[19])"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.sgf);
+    TGoKernel k;
+    Load(k, r.sgf);
+    TGoNode* start = k.OpenProblem();
+    EXPECT_EQ(start, k.FindStartNode());
+    EXPECT_EQ(IndexOf(k, k.Current), r.current);
+    EXPECT_EQ(TreeToSgf(k.Root), r.tree);
+    TGoKernel fresh;  // the position is the one of the node shown
+    Load(fresh, r.sgf);
+    fresh.RebuildPosition(k.Current == k.Root ? fresh.Root : fresh.FindStartNode());
+    for (int c = 0; c < 19; ++c)
+      for (int row = 0; row < 19; ++row)
+        EXPECT_EQ(k.GetCell(c, row), fresh.GetCell(c, row));
+  }
+}
+
 TEST(CountKeyLeaves, Cases) {
   struct Row {
     const char* name;

@@ -133,18 +133,9 @@ bool IsProblem(const TGoKernel& kernel) {
 void OpenRecord(TGoBoard& board, bool problem, const TOptions& o) {
   TGoKernel& k = *board.Kernel;
   board.GosType = problem ? 1 : 0;
-  if (problem && k.Root->Next != nullptr) {
-    k.MergeBranches();
-    k.Current = k.Root;
-    k.RebuildPosition(k.Root);
-  }
+  if (problem)
+    k.OpenProblem();
   k.BranchNumbers = false;
-  if (problem && FindProp(k.Root, {"MTP"}) == nullptr) {
-    TGoNode* start = k.FindStartNode();
-    k.Current = start;
-    if (start != k.Root)
-      k.RebuildPosition(start);
-  }
   for (int i = 0; i < o.Moves && k.GoToNext(1); ++i) {
   }
   board.PartBoard = !o.WholeBoard;
