@@ -1,5 +1,6 @@
 #include "InfoForm.h"
 
+#include "FormStyle.h"
 #include "GoKernel.h"
 #include "RecordText.h"
 
@@ -34,9 +35,7 @@ QPlainTextEdit* AddText(QGroupBox* box, const QString& label, int y) {
 TInfoForm::TInfoForm(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("棋谱信息"));
   setFixedSize(500, 585);
-  QFont font(QStringLiteral("Noto Serif CJK SC"));
-  font.setPixelSize(14);
-  setFont(font);
+  setFont(SongFont(14));
 
   auto* common = new QGroupBox(QStringLiteral(" 常用 "), this);
   common->setGeometry(8, 8, 484, 196);

@@ -1,5 +1,7 @@
 #include "InputForm.h"
 
+#include "FormStyle.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -7,9 +9,7 @@
 TInputForm::TInputForm(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Tovik"));
   setFixedSize(320, 120);
-  QFont font(QStringLiteral("Noto Serif CJK SC"));
-  font.setPixelSize(14);
-  setFont(font);
+  setFont(SongFont(14));
   Input_Label = new QLabel(this);
   Input_Label->move(16, 25);
   Input_Label->resize(288, 18);

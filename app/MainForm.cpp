@@ -1,6 +1,7 @@
 #include "MainForm.h"
 
 #include "AboutForm.h"
+#include "FormStyle.h"
 #include "BoardImage.h"
 #include "InfoForm.h"
 #include "InputForm.h"
@@ -28,19 +29,6 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
-
-namespace {
-
-constexpr int kDesignWidth = 1007;
-constexpr int kDesignHeight = 645;
-
-QFont SongFont(int pixels) {
-  QFont font(QStringLiteral("Noto Serif CJK SC"));
-  font.setPixelSize(pixels);
-  return font;
-}
-
-}  // namespace
 
 QString TMainForm::DefaultSettingsPath() {
   const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QStringLiteral(".ini");

@@ -2,6 +2,7 @@
 #include "MainForm.h"
 
 #include "AppCursors.h"
+#include "FormStyle.h"
 #include "BoardImage.h"
 #include "MessageBox.h"
 #include "ResourceName.h"
@@ -25,9 +26,6 @@
 #include <QToolBar>
 
 namespace {
-
-constexpr int kDesignWidth = 1007;
-constexpr int kDesignHeight = 645;
 
 // A settings value outside sensible bounds gives the designed value instead.
 int Bounded(int value, int low, int high, int designed) {
@@ -57,9 +55,7 @@ void TMainForm::FormCreate() {
   Practice->CurrentGos = nullptr;
   Browser->AddRoots();
   LoadBuiltInLibrary();
-  TreeView->setUpdatesEnabled(false);
   Browser->AddDirNodes(Browser->UserRoot, SysLibrary.First);
-  TreeView->setUpdatesEnabled(true);
   TreeView->setCurrentItem(Browser->UserRoot);
   Browser->UserRoot->setExpanded(true);
   OpenLibraryFiles();

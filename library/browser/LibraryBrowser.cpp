@@ -49,7 +49,7 @@ QString GbkText(std::string_view bytes) {
 }
 
 TLibraryBrowser::TLibraryBrowser(TFolderTree* treeView, QTreeWidget* listView, IBrowserHost& host)
-    : TreeView(treeView), ListView(listView), FHost(host) {
+    : TreeView(treeView), ListView(listView), FHost(host), FRecordIcon(QStringLiteral(":/tree/record")) {
   TreeView->setHeaderHidden(true);
   TreeView->setIndentation(19);
   TreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -91,6 +91,7 @@ void TLibraryBrowser::AddDirNodes(QTreeWidgetItem* parent, TGosItem* first) {
   };
   std::vector<TPending> pending{{parent, first}};
   const QIcon icon = FolderIcon();
+  TreeView->setUpdatesEnabled(false);
   while (!pending.empty()) {
     TPending p = pending.back();
     pending.pop_back();
@@ -109,6 +110,7 @@ void TLibraryBrowser::AddDirNodes(QTreeWidgetItem* parent, TGosItem* first) {
       }
     }
   }
+  TreeView->setUpdatesEnabled(true);
 }
 
 TTOQFile* TLibraryBrowser::LibraryOf(QTreeWidgetItem* root) const {
@@ -123,7 +125,7 @@ TTOQFile* TLibraryBrowser::LibraryOf(QTreeWidgetItem* root) const {
 void TLibraryBrowser::AddRow(TGosItem* item) {
   auto* row = new QTreeWidgetItem(ListView, {GbkText(item->Name), TypeText(item->GosType), ResultText(item->GosType, item->Result),
                                              GbkText(item->VoiceName)});
-  row->setIcon(0, QIcon(QStringLiteral(":/tree/record")));
+  row->setIcon(0, FRecordIcon);
   row->setData(0, kEntryRole, QVariant::fromValue(reinterpret_cast<quintptr>(item)));
 }
 
@@ -232,9 +234,7 @@ bool TLibraryBrowser::OpenLibraryFile(const QString& path, QString& error) {
   }
   auto* root = new QTreeWidgetItem(TreeView, {QFileInfo(path).completeBaseName()});
   root->setIcon(0, FolderIcon());
-  TreeView->setUpdatesEnabled(false);
   AddDirNodes(root, library->First);
-  TreeView->setUpdatesEnabled(true);
   FOpened.push_back({std::move(library), root});
   return true;
 }

@@ -6,6 +6,7 @@
 #include "FolderTree.h"
 #include "TOQFile.h"
 
+#include <QIcon>
 #include <QString>
 #include <QTreeWidget>
 
@@ -34,7 +35,7 @@ public:
   //Works on the given controls (not owned) and the program-wide library.
   TLibraryBrowser(TFolderTree* treeView, QTreeWidget* listView, IBrowserHost& host);
 
-  //Add the two roots; fill UserRoot from SysLibrary.
+  //Add the two roots, both empty.
   void AddRoots();
   //Add a node under parent for every folder from first on, to any depth.
   void AddDirNodes(QTreeWidgetItem* parent, TGosItem* first);
@@ -80,6 +81,7 @@ private:
   TTOQFile* LibraryOf(QTreeWidgetItem* root) const;
 
   IBrowserHost& FHost;
+  QIcon FRecordIcon;  // one icon shared by every row
   // Library files the user opened, with their roots in the tree.
   struct TOpenedLibrary {
     std::unique_ptr<TTOQFile> Library;
