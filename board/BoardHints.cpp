@@ -1,15 +1,8 @@
 // Next-move hints of a game record and answer hints of a problem.
+#include "BoardColours.h"
 #include "GoBoard.h"
 
 #include <QPainter>
-
-namespace {
-
-const QColor kBlueColour(0, 0, 255);
-const QColor kLimeColour(0, 255, 0);
-const QColor kRedColour(255, 0, 0);
-
-}  // namespace
 
 void TGoBoard::DrawNextMoveHints() {
   TGoNode* n = Kernel->Current->Next;

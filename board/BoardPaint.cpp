@@ -1,4 +1,5 @@
 // Drawing the position: background, star points, grid, stones, numbers, last move and marks.
+#include "BoardColours.h"
 #include "GoBoard.h"
 #include "RecordText.h"
 
@@ -7,11 +8,6 @@
 #include <cstring>
 
 namespace {
-
-const QColor kBlackColour(0, 0, 0);
-const QColor kWhiteColour(255, 255, 255);
-const QColor kRedColour(255, 0, 0);
-const QColor kBlueColour(0, 0, 255);
 
 // The glyphs of the marks cross, circle, square and triangle.
 const char16_t* const kMarkGlyphs[] = {u"", u"", u"\u00D7", u"\u25CB", u"\u25A0", u"\u25B2"};
@@ -33,25 +29,23 @@ void TGoBoard::EndDrawing() {
 }
 
 void TGoBoard::Redraw() {
-  if (!Bitmap.isNull()) {
-    BeginDrawing();
-    DrawGrid();
-    DrawStones();
-    DrawMarks();
-    if (GosType == 0 && !GuessMode && !Kernel->Study)
-      DrawNextMoveHints();
-    EndDrawing();
-  }
-  PaintToCanvas();
+  Draw(false);
 }
 
 void TGoBoard::RedrawRemind() {
+  Draw(true);
+}
+
+void TGoBoard::Draw(bool answerHints) {
   if (!Bitmap.isNull()) {
     BeginDrawing();
     DrawGrid();
     DrawStones();
     DrawMarks();
-    DrawAnswerHints();
+    if (answerHints)
+      DrawAnswerHints();
+    else if (GosType == 0 && !GuessMode && !Kernel->Study)
+      DrawNextMoveHints();
     EndDrawing();
   }
   PaintToCanvas();

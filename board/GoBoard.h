@@ -93,6 +93,8 @@ public:
   double DevicePixelRatio = 1.0;
 
 private:
+  // The position, then either the answer hints or (game records) the next-move hints.
+  void Draw(bool answerHints);
   // Pictures and the stones prepared for the cell size.
   void InitBoardBitmap();
   void InitStoneBitmaps();

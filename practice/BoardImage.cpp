@@ -8,13 +8,12 @@ TBoardImage::TBoardImage(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TBoardImage::ResizeCanvas(const QColor& background) {
+void TBoardImage::ResizeCanvas() {
   const qreal ratio = devicePixelRatioF();
   const QSize size(qRound(width() * ratio), qRound(height() * ratio));
   if (Canvas.size() != size)
     Canvas = QImage(size.expandedTo({1, 1}), QImage::Format_RGB32);
   Canvas.setDevicePixelRatio(ratio);
-  Canvas.fill(background);
 }
 
 void TBoardImage::paintEvent(QPaintEvent*) {

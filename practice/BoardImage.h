@@ -11,8 +11,8 @@ class TBoardImage : public QWidget {
 public:
   explicit TBoardImage(QWidget* parent = nullptr);
 
-  //Make the canvas as large as the control, in device pixels, cleared to the background.
-  void ResizeCanvas(const QColor& background);
+  //Make the canvas as large as the control, in device pixels; the board then paints all of it.
+  void ResizeCanvas();
 
   QImage Canvas;  // drawn by the board view, shown as is
   std::function<void(QMouseEvent*)> OnMouseDown;

@@ -133,7 +133,7 @@ void TPractice::LayoutBoard() {
     return;
   TBoardImage& image = *C.Image;
   FBoard.SetDevicePixelRatio(image.devicePixelRatioF());
-  image.ResizeCanvas(FBoard.CanvasBrush.color());
+  image.ResizeCanvas();
   FBoard.Layout(QPoint(0, 0), image.width(), image.height());
   FBoard.Redraw();
   image.update();
