@@ -34,10 +34,9 @@ bool SamePoint(std::string_view a, std::string_view b) {
 }
 
 bool ParseDecimal(std::string_view text, int& value) {
-  auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!text.empty() && isBlank(text.front()))
+  while (!text.empty() && IsSgfSpace(text.front()))
     text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back()))
+  while (!text.empty() && IsSgfSpace(text.back()))
     text.remove_suffix(1);
   if (!text.empty() && text.front() == '+') {
     text.remove_prefix(1);

@@ -73,6 +73,8 @@ std::string PosToStr(TGoPos pos);
 //Whether the first two characters of a and b are equal (short texts padded with zero bytes).
 bool SamePoint(std::string_view a, std::string_view b);
 
+//SGF white space: blank, tab, carriage return and line feed.
+inline bool IsSgfSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 //Read a whole text as a decimal integer (optional sign, surrounding white space allowed).
 //False for anything else, and for a number that does not fit in 32 bits.
 bool ParseDecimal(std::string_view text, int& value);

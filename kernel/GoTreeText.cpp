@@ -11,7 +11,7 @@ void WriteNode(const TGoNode* node, std::string& out) {
     for (const TGoValue* v = p->Values; v != nullptr; v = v->Next) {
       out += '[';
       // The reader drops white space right after '[', so a leading blank is escaped.
-      if (!v->Text.empty() && (v->Text[0] == ' ' || v->Text[0] == '\t' || v->Text[0] == '\n' || v->Text[0] == '\r'))
+      if (!v->Text.empty() && IsSgfSpace(v->Text[0]))
         out += '\\';
       for (char c : v->Text) {
         if (c == ']' || c == '\\')

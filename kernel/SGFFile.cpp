@@ -2,10 +2,6 @@
 
 namespace {
 
-bool IsSpace(std::uint8_t c) {
-  return c == 9 || c == 10 || c == 13 || c == 32;
-}
-
 bool IsUpper(std::uint8_t c) {
   return c >= 'A' && c <= 'Z';
 }
@@ -39,7 +35,7 @@ void TSGFFile::ReadChar(bool raw) {
       }
     }
     Ch = FBuffer[FBufPos++];
-  } while (!raw && IsSpace(Ch));
+  } while (!raw && IsSgfSpace(static_cast<char>(Ch)));
 }
 
 void TSGFFile::ReadIdent(std::string& name) {

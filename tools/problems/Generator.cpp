@@ -45,13 +45,15 @@ bool NextToTarget(const TSolverBoard& b, int cell) {
 // An attacker's string inside the area next to a target, itself short of liberties.
 bool InRace(const TSolverBoard& b) {
   const TArea& area = b.Area();
-  int targetLiberties = b.TargetLiberties();
+  const int targetLiberties = b.TargetLiberties();
+  if (targetLiberties < 2)
+    return false;
   for (int cell : area.Region) {
     if (b.At(cell) != area.Attacker)
       continue;
     TStringScan scan;
     b.Scan(cell, scan);
-    if (scan.Immortal || scan.LibertyCount > targetLiberties || targetLiberties < 2)
+    if (scan.Immortal || scan.LibertyCount > targetLiberties)
       continue;
     for (int c : area.Region)
       if (scan.Stones[c])

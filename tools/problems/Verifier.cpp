@@ -270,7 +270,7 @@ std::set<std::string> MarkingAnswer(TGoKernel& kernel, TMarkTask task) {
         for (int d = 0; d < 4; ++d) {
           const int c = col + dc[d];
           const int r = row + dr[d];
-          if (kernel.GetCell(c, r).Colour != colour || c < 0 || r < 0)
+          if (kernel.GetCell(c, r).Colour != colour)  // off the board reads as empty
             continue;
           kernel.ScanGroup(c, r);
           if (kernel.ScanLiberties() == 1)
