@@ -37,8 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   library.First->Next->VoiceName = "voice";
   const std::string before = DumpLibrary(library);
 
-  const std::string bytes(reinterpret_cast<const char*>(data), size);
-  TMemoryStream stream(bytes);
+  TMemoryStream stream(std::string(reinterpret_cast<const char*>(data), size));
   try {
     library.LoadFromStream(stream);
   } catch (const ETOQError&) {
