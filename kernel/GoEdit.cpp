@@ -15,6 +15,18 @@ bool OnPrevPath(const TGoNode* e, const TGoNode* target) {
   return false;
 }
 
+// Takes e out of its chain: what led to e (a branch's child slot, or the element before it)
+// now leads to what followed it.
+void Unlink(TGoNode* e) {
+  if (IsBranch(e->Prev) && e->Prev->Payload.Child == e)
+    e->Prev->Payload.Child = e->Next;
+  else
+    e->Prev->Next = e->Next;
+  if (e->Next != nullptr)
+    e->Next->Prev = e->Prev;
+  e->Next = nullptr;
+}
+
 }  // namespace
 
 bool TGoKernel::NeedsNewNode(const TGoNode* node, std::string_view name) const {
@@ -90,13 +102,7 @@ bool TGoKernel::RemoveNode(TGoNode* node) {
     return false;
   if (IsNode(node->Prev) || IsNode(node->Next)) {
     Current = PrevNode(node);
-    if (node->Prev->Kind == kBranch)
-      node->Prev->Payload.Child = node->Next;
-    else
-      node->Prev->Next = node->Next;
-    if (node->Next != nullptr)
-      node->Next->Prev = node->Prev;
-    node->Next = nullptr;
+    Unlink(node);
     FreeNodes(node);
     return true;
   }
@@ -131,10 +137,7 @@ bool TGoKernel::DeleteBranch(TGoNode* element) {
     }
   }
   if (!done) {
-    b->Prev->Next = b->Next;
-    if (b->Next != nullptr)
-      b->Next->Prev = b->Prev;
-    b->Next = nullptr;
+    Unlink(b);
     FreeNodes(b);
   }
   Rebuild();
@@ -163,31 +166,22 @@ bool TGoKernel::DeleteNode(TGoNode* node) {
     }
     return !hadNext;
   }
-  Current = PrevNode(node);
-  if (node->Prev->Kind == kNode) {
-    node->Prev->Next = node->Next;
-    if (node->Next != nullptr)
-      node->Next->Prev = node->Prev;
-  } else {
-    TGoNode* b = node->Prev;
-    if (IsBranch(node->Next)) {
-      // The first node of a branch that forks again stays, emptied, to hold the fork.
-      FreeProps(node->Payload.Props);
-      node->Payload.Props = nullptr;
-      Current = node;
-      Rebuild();
-      return true;
-    }
-    b->Payload.Child = node->Next;
-    if (node->Next != nullptr) {
-      node->Next->Prev = b;
-    } else {
-      ++FHoldRebuild;  // rebuilt once below
-      DeleteBranch(b);
-      --FHoldRebuild;
-    }
+  TGoNode* owner = node->Prev;  // a branch when node is its first child
+  if (IsBranch(owner) && IsBranch(node->Next)) {
+    // The first node of a branch that forks again stays, emptied, to hold the fork.
+    FreeProps(node->Payload.Props);
+    node->Payload.Props = nullptr;
+    Current = node;
+    Rebuild();
+    return true;
   }
-  node->Next = nullptr;
+  Current = PrevNode(node);
+  Unlink(node);
+  if (IsBranch(owner) && owner->Payload.Child == nullptr) {
+    ++FHoldRebuild;  // rebuilt once below
+    DeleteBranch(owner);
+    --FHoldRebuild;
+  }
   FreeNodes(node);
   Rebuild();
   return true;
