@@ -136,25 +136,22 @@ void TMainForm::View_ShowStatusBarClick() {
 
 void TMainForm::Setup_NextMoveClick() {
   GoBoard->SetRemindNextMove(Setup_NextMove->isChecked());
-  if (Practice->BoardPageShown()) {
-    GoBoard->Redraw();
-    Image->update();
-  }
+  if (Practice->BoardPageShown())
+    Practice->RedrawBoard();
 }
 
 void TMainForm::Setup_AllBoardClick() {
-  GoBoard->PartBoard = !Setup_AllBoard->isChecked() || GoBoard->GosType == kGosProblem;
+  Practice->ApplyBoardSettings();
   if (Practice->BoardPageShown())
     Practice->LayoutBoard();
 }
 
 void TMainForm::Setup_BranchMNClick() {
-  TGoKernel& k = *GoBoard->Kernel;
-  k.BranchNumbers = Setup_BranchMN->isChecked() && GoBoard->GosType == kGosGame;
+  Practice->ApplyBoardSettings();
   if (Practice->BoardPageShown() && GoBoard->GosType == kGosGame) {
+    TGoKernel& k = *GoBoard->Kernel;
     k.RebuildPosition(k.Current);
-    GoBoard->Redraw();
-    Image->update();
+    Practice->RedrawBoard();
   }
 }
 

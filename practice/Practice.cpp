@@ -72,8 +72,7 @@ void TPractice::OpenGos() {
   SysLibrary.LoadRecord(CurrentGos, k);
   NoMoves = k.Root->Next == nullptr;
   FBoard.GosType = CurrentGos->GosType;
-  FBoard.PartBoard = !C.Setup_AllBoard->isChecked() || IsProblem();
-  k.BranchNumbers = C.Setup_BranchMN->isChecked() && IsReplay();
+  ApplyBoardSettings();
   OffRecordNode = nullptr;
   AnswerDone = false;
   NoMTP = FindProp(k.Root, {"MTP"}) == nullptr;
@@ -279,6 +278,11 @@ void TPractice::PlaySound(const QString& name) {
   if (OnSound)
     OnSound(name);
   PlayResWave(name);
+}
+
+void TPractice::ApplyBoardSettings() {
+  FBoard.PartBoard = !C.Setup_AllBoard->isChecked() || IsProblem();
+  Kernel().BranchNumbers = C.Setup_BranchMN->isChecked() && IsReplay();
 }
 
 void TPractice::RedrawBoard() {

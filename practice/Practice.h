@@ -33,6 +33,11 @@ public:
   void RefreshGos(bool redraw);
   QString GetGosTitle() const;
   void LayoutBoard();
+  //Draw the board again as it stands.
+  void RedrawBoard();
+  //The Setup menu's board choices applied to the open record: the part of the board shown
+  //(problems always show their part) and move numbers restarting in a game's variations.
+  void ApplyBoardSettings();
   void StopStudyAndGuess();
   void PrepareVoice(const TGosItem* item);
   void Timer_RemindTimer();
@@ -137,7 +142,6 @@ private:
   TGoKernel& Kernel() const { return *FBoard.Kernel; }
   void EnableEditTools(bool enabled);
   void PlaySound(const QString& name);
-  void RedrawBoard();
 
   // Board input, by the kind of press.
   void StudyPress(Qt::MouseButton button, QPointF at);
