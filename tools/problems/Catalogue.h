@@ -23,6 +23,9 @@ struct TCandidate {
 
 using TRandom = std::mt19937;
 
+//A random whole number from low to high, both included.
+inline int Between(int low, int high, TRandom& rng) { return std::uniform_int_distribution<int>(low, high)(rng); }
+
 //A candidate for the life-and-death folders: an eye space against the edge, the defender's
 //group around it and the attacker's wall, with random defects, stones and outside liberties.
 TCandidate DrawLifeDeath(TFolder folder, TRandom& rng);

@@ -1,51 +1,12 @@
 // Board helpers of the catalogue: liberties on a full board, and the answers of marking questions.
 #include "Catalogue.h"
 
-#include <bitset>
-
-namespace {
-
-constexpr int kDCol[4] = {-1, 1, 0, 0};
-constexpr int kDRow[4] = {0, 0, -1, 1};
-
-using TPoints = std::bitset<kBoardSize * kBoardSize>;
-
-bool OnBoard(int col, int row) {
-  return col >= 0 && row >= 0 && col < kBoardSize && row < kBoardSize;
-}
-
-// The string on (col, row) and its liberties.
-void StringAt(const TFullBoard& board, int col, int row, TPoints& stones, TPoints& liberties) {
-  const std::uint8_t colour = board.At(col, row);
-  std::vector<int> stack{row * kBoardSize + col};
-  stones[stack.back()] = true;
-  while (!stack.empty()) {
-    const int p = stack.back();
-    stack.pop_back();
-    for (int d = 0; d < 4; ++d) {
-      const int c = p % kBoardSize + kDCol[d];
-      const int r = p / kBoardSize + kDRow[d];
-      if (!OnBoard(c, r))
-        continue;
-      const int q = r * kBoardSize + c;
-      if (board.At(c, r) == kEmpty)
-        liberties[q] = true;
-      else if (board.At(c, r) == colour && !stones[q]) {
-        stones[q] = true;
-        stack.push_back(q);
-      }
-    }
-  }
-}
-
-}  // namespace
-
 bool LegalPosition(const TFullBoard& board) {
   for (int row = 0; row < kBoardSize; ++row)
     for (int col = 0; col < kBoardSize; ++col) {
       if (board.At(col, row) == kEmpty)
         continue;
-      TPoints stones, liberties;
+      TBoardPoints stones, liberties;
       StringAt(board, col, row, stones, liberties);
       if (liberties.none())
         return false;
@@ -54,7 +15,7 @@ bool LegalPosition(const TFullBoard& board) {
 }
 
 std::vector<TGoPos> MarkingPoints(const TFullBoard& board, TMarkTask task) {
-  TPoints found;
+  TBoardPoints found;
   const bool liberties = task == TMarkTask::WhiteLiberties || task == TMarkTask::BlackLiberties;
   const std::uint8_t colour =
       task == TMarkTask::WhiteLiberties || task == TMarkTask::BlackCaptures ? kWhite : kBlack;
@@ -62,7 +23,7 @@ std::vector<TGoPos> MarkingPoints(const TFullBoard& board, TMarkTask task) {
     for (int col = 0; col < kBoardSize; ++col) {
       if (board.At(col, row) != colour)
         continue;
-      TPoints stones, libs;
+      TBoardPoints stones, libs;
       StringAt(board, col, row, stones, libs);
       if (liberties)
         found |= libs;

@@ -9,13 +9,6 @@
 
 namespace {
 
-constexpr int kDCol[4] = {-1, 1, 0, 0};
-constexpr int kDRow[4] = {0, 0, -1, 1};
-
-int Between(int low, int high, TRandom& rng) {
-  return std::uniform_int_distribution<int>(low, high)(rng);
-}
-
 // The walled box in the corner: columns 0..Width-1 and rows 0..Height-1 are open to play.
 struct TBox {
   int Width;

@@ -38,10 +38,6 @@ constexpr TEyeShape kShapes[] = {
 using TPoint = std::pair<int, int>;  // column, row
 using TPointSet = std::set<TPoint>;
 
-bool OnBoard(int col, int row) {
-  return col >= 0 && row >= 0 && col < kBoardSize && row < kBoardSize;
-}
-
 TPointSet Ring(const TPointSet& inside, bool diagonal) {
   TPointSet ring;
   for (const auto& [c, r] : inside)
@@ -59,10 +55,6 @@ TPointSet Ring(const TPointSet& inside, bool diagonal) {
 template <class T>
 const T& Pick(const std::vector<T>& items, TRandom& rng) {
   return items[std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(rng)];
-}
-
-int Between(int low, int high, TRandom& rng) {
-  return std::uniform_int_distribution<int>(low, high)(rng);
 }
 
 }  // namespace

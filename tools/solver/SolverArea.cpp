@@ -4,14 +4,7 @@
 
 namespace {
 
-constexpr int kDCol[4] = {-1, 1, 0, 0};
-constexpr int kDRow[4] = {0, 0, -1, 1};
-
-bool OnBoard(int col, int row) {
-  return col >= 0 && row >= 0 && col < kBoardSize && row < kBoardSize;
-}
-
-using TPointSet = std::bitset<kBoardSize * kBoardSize>;
+using TPointSet = TBoardPoints;
 
 // Flood from every seed through the points that pass, marking them in set.
 template <class TPass>
@@ -46,20 +39,9 @@ void ChooseCaptureTargets(const TFullBoard& board, TArea& area) {
     if (!area.Target[cell] || done[p])
       continue;
     TString s;
-    s.Stones[p] = true;
-    Flood({p}, s.Stones, [&](int q) { return board.Colour[q] == area.Defender; });
-    done |= s.Stones;
     TPointSet liberties;
-    for (int q = 0; q < kBoardSize * kBoardSize; ++q) {
-      if (!s.Stones[q])
-        continue;
-      for (int d = 0; d < 4; ++d) {
-        const int c = q % kBoardSize + kDCol[d];
-        const int r = q / kBoardSize + kDRow[d];
-        if (OnBoard(c, r) && board.At(c, r) == kEmpty)
-          liberties[r * kBoardSize + c] = true;
-      }
-    }
+    StringAt(board, area.ColOf(cell), area.RowOf(cell), s.Stones, liberties);
+    done |= s.Stones;
     s.Liberties = static_cast<int>(liberties.count());
     strings.push_back(s);
   }
@@ -75,6 +57,29 @@ void ChooseCaptureTargets(const TFullBoard& board, TArea& area) {
 }
 
 }  // namespace
+
+void StringAt(const TFullBoard& board, int col, int row, TBoardPoints& stones, TBoardPoints& liberties) {
+  const std::uint8_t colour = board.At(col, row);
+  std::vector<int> stack{row * kBoardSize + col};
+  stones[stack.back()] = true;
+  while (!stack.empty()) {
+    const int p = stack.back();
+    stack.pop_back();
+    for (int d = 0; d < 4; ++d) {
+      const int c = p % kBoardSize + kDCol[d];
+      const int r = p / kBoardSize + kDRow[d];
+      if (!OnBoard(c, r))
+        continue;
+      const int q = r * kBoardSize + c;
+      if (board.At(c, r) == kEmpty)
+        liberties[q] = true;
+      else if (board.At(c, r) == colour && !stones[q]) {
+        stones[q] = true;
+        stack.push_back(q);
+      }
+    }
+  }
+}
 
 int TArea::CellOf(int col, int row) const {
   const int x = col - OriginCol;

@@ -31,6 +31,16 @@ struct TFullBoard {
   bool operator==(const TFullBoard&) const = default;
 };
 
+// The four neighbours of a point: column and row steps.
+inline constexpr int kDCol[4] = {-1, 1, 0, 0};
+inline constexpr int kDRow[4] = {0, 0, -1, 1};
+//Whether (col, row) lies on the 19 x 19 board.
+inline bool OnBoard(int col, int row) { return col >= 0 && row >= 0 && col < kBoardSize && row < kBoardSize; }
+// Points of the whole board, row by row.
+using TBoardPoints = std::bitset<kBoardSize * kBoardSize>;
+//The string on (col, row) of a whole board, and its liberties, added to stones and liberties.
+void StringAt(const TFullBoard& board, int col, int row, TBoardPoints& stones, TBoardPoints& liberties);
+
 // What the attacker sets out to do.
 enum class TGoal : std::uint8_t {
   Capture,   // take the defender's weakest strings before they escape
