@@ -1,6 +1,7 @@
 #include "ResourceWave.h"
 
 #include "ResourceName.h"
+#include "SoundCheck.h"
 
 #include <QAudioDevice>
 #include <QCoreApplication>
@@ -15,7 +16,10 @@ namespace {
 // One prepared effect per cue, kept by the application object so they go before it does.
 class TWavePlayer : public QObject {
 public:
-  explicit TWavePlayer(QObject* parent) : QObject(parent), FDevice(QMediaDevices::defaultAudioOutput()) {}
+  explicit TWavePlayer(QObject* parent) : QObject(parent), FDevice(QMediaDevices::defaultAudioOutput()) {
+    if (FDevice.isNull())
+      ReportSilence("sound cues are off:", CueFault());
+  }
 
   void Play(const QUrl& source) {
     if (FDevice.isNull())

@@ -4,13 +4,16 @@
 #include "MessageBox.h"
 #include "RecordText.h"
 #include "ResourceWave.h"
+#include "SoundCheck.h"
 #include "SysLibrary.h"
 
 #include <QAction>
+#include <QAudioOutput>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMediaPlayer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -34,12 +37,12 @@ TPractice::TPractice(const TPracticeControls& controls, TGoBoard& board, QWidget
   Timer_Remind.setSingleShot(false);
   QObject::connect(&Timer_StopMove, &QTimer::timeout, [this] { Timer_StopMoveTimer(); });
   QObject::connect(&Timer_Remind, &QTimer::timeout, [this] { Timer_RemindTimer(); });
-  FVoice.setAudioOutput(&FVoiceOutput);
   FClock.start();
 }
 
 TPractice::~TPractice() {
-  FVoice.stop();
+  if (FVoice != nullptr)
+    FVoice->stop();
 }
 
 void TPractice::SetResultPictures(const QImage* success, const QImage* failure) {
@@ -244,8 +247,10 @@ int TPractice::ConfirmStopTest() {
 }
 
 void TPractice::PrepareVoice(const TGosItem* item) {
-  FVoice.stop();
-  FVoice.setSource(QUrl());
+  if (FVoice != nullptr) {
+    FVoice->stop();
+    FVoice->setSource(QUrl());
+  }
   const QString name = item != nullptr ? GbkText(item->VoiceName) : QString();
   // Beside the program first; an installed program keeps its voices in the user's data folder.
   VoiceFile = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Sound/") + name);
@@ -264,8 +269,18 @@ void TPractice::PrepareVoice(const TGosItem* item) {
 
 void TPractice::Timer_RemindTimer() {
   Timer_Remind.stop();
-  FVoice.setSource(QUrl::fromLocalFile(VoiceFile));
-  FVoice.play();
+  if (FVoice == nullptr) {
+    const QString fault = VoiceFault();
+    if (!fault.isEmpty()) {
+      ReportSilence("voice files are off:", fault);
+      return;
+    }
+    FVoiceOutput = std::make_unique<QAudioOutput>();
+    FVoice = std::make_unique<QMediaPlayer>();
+    FVoice->setAudioOutput(FVoiceOutput.get());
+  }
+  FVoice->setSource(QUrl::fromLocalFile(VoiceFile));
+  FVoice->play();
 }
 
 void TPractice::PlayMoveSound() {

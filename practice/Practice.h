@@ -8,15 +8,17 @@
 #include "LibraryBrowser.h"
 #include "PracticeControls.h"
 
-#include <QAudioOutput>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QMediaPlayer>
 #include <QPointF>
 #include <QString>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
+
+class QAudioOutput;
+class QMediaPlayer;
 
 class TPractice : public IBrowserHost {
 public:
@@ -166,8 +168,10 @@ private:
   TLibraryBrowser* FBrowser = nullptr;
   const QImage* FSuccessPicture = nullptr;
   const QImage* FFailurePicture = nullptr;
-  QMediaPlayer FVoice;
-  QAudioOutput FVoiceOutput;
+  // Made when a voice is first played: making a media player at start-up could take the program
+  // down with an incomplete audio back end before the learner has seen anything.
+  std::unique_ptr<QAudioOutput> FVoiceOutput;
+  std::unique_ptr<QMediaPlayer> FVoice;
   int FCursor = 0;
 
   QElapsedTimer FClock;    // the lock's time base
