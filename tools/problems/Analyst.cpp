@@ -29,8 +29,8 @@ TJudgement TAnalyst::Judge(const TSolverBoard& board, std::uint8_t toMove, std::
 TJudgement TAnalyst::JudgeAfresh(const TSolverBoard& board, std::uint8_t toMove, std::uint8_t colour,
                                  bool afterPass) {
   TJudgement j;
-  if (board.TargetGone()) {
-    j.Verdict = colour == FArea.Attacker ? TVerdict::Win : TVerdict::Loss;
+  if (const TOutcome decided = DecidedOutcome(board); decided != TOutcome::Unknown) {
+    j.Verdict = WinFor(decided, colour, FArea) ? TVerdict::Win : TVerdict::Loss;
     j.Distance = 0;
     return j;
   }
@@ -95,7 +95,7 @@ std::vector<TMoveJudgement> TAnalyst::JudgeMoves(const TSolverBoard& board, std:
 bool TAnalyst::Settled(const TSolverBoard& board, std::uint8_t opponent, std::uint8_t solver) {
   if (Judge(board, opponent, solver).Verdict != TVerdict::Win)
     return false;
-  if (board.TargetGone())
+  if (DecidedOutcome(board) != TOutcome::Unknown)
     return true;
   bool twice = true;
   bool finishes = true;

@@ -122,25 +122,3 @@ TCellSet UnconditionallyAlive(const TSolverBoard& board, std::uint8_t colour) {
       result[cell] = true;
   return result;
 }
-
-bool TargetsSafe(const TSolverBoard& board) {
-  if (board.TargetGone())
-    return false;
-  const TArea& area = board.Area();
-  TCellSet unsafe = area.Target;
-  if (area.EscapeLiberties > 0) {
-    TCellSet done;
-    for (int cell : area.Region) {
-      if (!area.Target[cell] || done[cell])
-        continue;
-      TStringScan scan;
-      board.Scan(cell, scan);
-      done |= scan.Stones;
-      if (scan.Immortal || scan.LibertyCount >= area.EscapeLiberties)
-        unsafe &= ~scan.Stones;
-    }
-    if (unsafe.none())
-      return true;
-  }
-  return (unsafe & ~UnconditionallyAlive(board, area.Defender)).none();
-}

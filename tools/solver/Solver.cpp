@@ -1,7 +1,5 @@
 #include "Solver.h"
 
-#include "Benson.h"
-
 #include <algorithm>
 #include <climits>
 
@@ -74,10 +72,9 @@ TSolveResult TSolver::Solve(const TSolverBoard& board, std::uint8_t toMove, std:
                             bool afterPass) {
   Start(koMaster);
   TSolveResult result;
-  if (board.TargetGone()) {
-    result.Outcome = TOutcome::AttackerWins;
+  result.Outcome = DecidedOutcome(board);
+  if (result.Outcome != TOutcome::Unknown)
     return result;
-  }
   for (int depth = 0; depth <= kUnbounded && !FAborted; ++depth) {
     for (std::uint8_t side : {FArea.Attacker, FArea.Defender}) {
       int cycleRef = kNoCycle;
@@ -105,26 +102,26 @@ int TSolver::WinningMove(const TSolverBoard& board, std::uint8_t toMove, int dep
   const int count = OrderMoves(board, toMove, 0, -1, moves.data());
   for (int i = 0; i < count; ++i) {
     TSolverBoard child = board;
-    TMoveInfo info;
-    if (!child.Play(moves[i], toMove, &info))
+    if (!child.Play(moves[i], toMove))
       continue;
     int cycleRef = kNoCycle;
     int height = 0;
-    if ((info.TargetCaptured && toMove == FArea.Attacker) ||
-        (!info.TargetCaptured && Wins(child, Opponent(toMove), toMove, false, depth - 1, 1, cycleRef, height)))
+    if (Wins(child, Opponent(toMove), toMove, false, depth - 1, 1, cycleRef, height))
       return moves[i];
   }
   return kPassCell;  // only passing wins
 }
 
 int TSolver::OrderMoves(const TSolverBoard& board, std::uint8_t toMove, int ply, int ttMove, int* moves) {
-  // Points next to a short-of-liberties target come first: that is where captures and escapes are.
+  // Points next to a short-of-liberties target come first: that is where captures and escapes
+  // are. To kill, every stone of the defender inside is one.
   std::array<std::uint8_t, kMaxCells> urgency;
   for (int cell : FArea.Region)
     urgency[cell] = 0;
+  const bool anyString = FArea.Goal == TGoal::Kill;
   TCellSet done;
   for (int cell : FArea.Region) {
-    if (!FArea.Target[cell] || done[cell] || board.At(cell) != FArea.Defender)
+    if (!(anyString || FArea.Target[cell]) || done[cell] || board.At(cell) != FArea.Defender)
       continue;
     TStringScan scan;
     board.Scan(cell, scan);
@@ -199,14 +196,16 @@ bool TSolver::Wins(const TSolverBoard& board, std::uint8_t toMove, std::uint8_t 
     }
   }
 
-  if (TargetsSafe(board)) {
-    StoreWin(key, SideIndex(FArea.Defender), 0, -1);
-    return side == FArea.Defender;
+  if (const TOutcome decided = DecidedOutcome(board); decided != TOutcome::Unknown) {
+    const std::uint8_t winner = decided == TOutcome::AttackerWins ? FArea.Attacker : FArea.Defender;
+    StoreWin(key, SideIndex(winner), 0, -1);
+    return side == winner;
   }
   if (depth <= 0)
     return false;
-  if (side == FArea.Attacker) {
-    // Taking a string of n liberties needs n attacker moves, even against passes.
+  if (side == FArea.Attacker && FArea.Goal == TGoal::Capture && !board.TargetGone()) {
+    // Taking a string of n liberties needs n attacker moves, even against passes. (To kill,
+    // the attacker may win without taking anything.)
     const int liberties = board.TargetLiberties();
     if ((toMove == side ? 2 * liberties - 1 : 2 * liberties) > depth) {
       StoreFail(key, si, depth, -1);
@@ -219,6 +218,7 @@ bool TSolver::Wins(const TSolverBoard& board, std::uint8_t toMove, std::uint8_t 
   const int count = OrderMoves(board, toMove, ply, hint, moves.data());
   int childCycles = kNoCycle;
   int tallest = 0;
+  const TOutcome ended = OutcomeOfTwoPasses(board);
   for (int i = 0; i <= count; ++i) {
     const bool pass = i == count;
     bool childWins;
@@ -226,11 +226,11 @@ bool TSolver::Wins(const TSolverBoard& board, std::uint8_t toMove, std::uint8_t 
     int ref = kNoCycle;
     int move = kPassCell;
     if (pass) {
-      // Two passes in a row end the game with the target still on the board. So a pass of
-      // the attacker only loses: the defender would pass back.
+      // Two passes in a row end the game. While that is the defender's win, a pass of the
+      // attacker only loses: the defender would pass back.
       if (afterPass) {
-        childWins = side == FArea.Defender;
-      } else if (toMove == FArea.Attacker) {
+        childWins = (ended == TOutcome::DefenderWins) == (side == FArea.Defender);
+      } else if (toMove == FArea.Attacker && ended == TOutcome::DefenderWins) {
         if (mover)
           continue;
         childWins = depth >= 2;
@@ -241,13 +241,9 @@ bool TSolver::Wins(const TSolverBoard& board, std::uint8_t toMove, std::uint8_t 
     } else {
       move = moves[i];
       TSolverBoard child = board;
-      TMoveInfo info;
-      if (!child.Play(move, toMove, &info))
+      if (!child.Play(move, toMove))
         continue;
-      if (info.TargetCaptured)
-        childWins = side == FArea.Attacker;
-      else
-        childWins = Wins(child, other, side, false, depth - 1, ply + 1, ref, childHeight);
+      childWins = Wins(child, other, side, false, depth - 1, ply + 1, ref, childHeight);
     }
     if (FAborted)
       return false;

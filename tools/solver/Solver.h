@@ -1,22 +1,21 @@
 #pragma once
 
-/* Exact search of one area. The attacker wins by capturing any target stone. The defender
-   wins when every target stone is unconditionally alive (wall strings count as alive, so a
-   target that joins its wall has escaped), or when both sides pass in a row, which also
-   covers seki. A position that repeats on the line of play is won by the ko master, the side
-   that may ignore the ko ban: solving once with each side as ko master tells whether a
-   result hangs on a ko. Every game ends, so one side always wins.
+/* Exact search of one area. A game ends when Goal.h finds the stones decide it, or when both
+   sides pass in a row: then the defender wins a capture while the targets stand, and a fight
+   for life while any stone of its group stands inside (a seki). A position that repeats on
+   the line of play is won by the ko master, the side that may ignore the ko ban: solving once
+   with each side as ko master tells whether a result hangs on a ko. Every game ends, so one
+   side always wins.
 
    The search answers "can this side force a win within d plies?". Asking it for both sides
    with d growing one ply at a time finds the shorter of the two sides' forced wins, so the
    search never wanders down long lines and the winner's distance comes out exactly. */
 
+#include "Goal.h"
 #include "SolverBoard.h"
 
 #include <cstdint>
 #include <vector>
-
-enum class TOutcome : std::uint8_t { Unknown = 0, AttackerWins = 1, DefenderWins = 2 };
 
 // Cell 0 is always part of the frame, so it can stand for a pass.
 inline constexpr int kPassCell = 0;
@@ -43,8 +42,8 @@ public:
   TSolveResult Solve(const TSolverBoard& board, std::uint8_t toMove, std::uint8_t koMaster,
                      bool afterPass = false);
 
+  //Set the node limit of each call.
   void SetLimits(const TSolverLimits& limits) { FLimits = limits; }
-  //Whether the last call ran out of nodes.
   //Positions visited since the solver was made.
   std::uint64_t Nodes() const { return FTotalNodes; }
   //Forget every stored result.

@@ -26,7 +26,7 @@ void Flood(std::vector<int> stack, TPointSet& set, TPass&& pass) {
   }
 }
 
-// Keep as targets only the defender's weakest strings, and set their escape.
+// Keep as targets only the defender's weakest strings.
 void ChooseCaptureTargets(const TFullBoard& board, TArea& area) {
   struct TString {
     TPointSet Stones;
@@ -53,7 +53,6 @@ void ChooseCaptureTargets(const TFullBoard& board, TArea& area) {
       for (int cell : area.Region)
         if (s.Stones[area.RowOf(cell) * kBoardSize + area.ColOf(cell)])
           area.Target[cell] = false;
-  area.EscapeLiberties = std::max(4, fewest + 1);
 }
 
 }  // namespace
@@ -97,6 +96,7 @@ bool BuildArea(const TFullBoard& board, std::uint8_t attacker, TGoal goal, TArea
   area = TArea{};
   area.Attacker = attacker;
   area.Defender = Opponent(attacker);
+  area.Goal = goal;
 
   int minCol = kBoardSize, minRow = kBoardSize, maxCol = -1, maxRow = -1;
   for (int row = 0; row < kBoardSize; ++row)
@@ -147,6 +147,28 @@ bool BuildArea(const TFullBoard& board, std::uint8_t attacker, TGoal goal, TArea
       }
     }
     Flood(seeds, wall, [&](int q) { return board.Colour[q] == colour; });
+  }
+
+  // A wall string next to the enclosure but short of liberties on the open board could be
+  // taken from outside, and the stones inside would not be fighting the fight the area shows.
+  const TPointSet enclosed = ~(outside | wall);
+  TPointSet wallDone;
+  for (int p = 0; p < kBoardSize * kBoardSize; ++p) {
+    if (!wall[p] || wallDone[p])
+      continue;
+    TPointSet stones, liberties;
+    StringAt(board, p % kBoardSize, p / kBoardSize, stones, liberties);
+    wallDone |= stones;
+    TPointSet around;
+    for (int q = 0; q < kBoardSize * kBoardSize; ++q)
+      if (stones[q])
+        for (int d = 0; d < 4; ++d)
+          if (OnBoard(q % kBoardSize + kDCol[d], q / kBoardSize + kDRow[d]))
+            around[q + kDCol[d] + kDRow[d] * kBoardSize] = true;
+    if ((around & enclosed).any() && static_cast<int>((liberties & outside).count()) < kWallLiberties) {
+      why = "a wall string has too few liberties outside";
+      return false;
+    }
   }
 
   int rMinCol = kBoardSize, rMinRow = kBoardSize, rMaxCol = -1, rMaxRow = -1;

@@ -41,18 +41,20 @@ using TBoardPoints = std::bitset<kBoardSize * kBoardSize>;
 //The string on (col, row) of a whole board, and its liberties, added to stones and liberties.
 void StringAt(const TFullBoard& board, int col, int row, TBoardPoints& stones, TBoardPoints& liberties);
 
+// The fewest liberties on the open board a wall string next to the enclosure must have.
+inline constexpr int kWallLiberties = 3;
+
 // What the attacker sets out to do.
 enum class TGoal : std::uint8_t {
-  Capture,   // take the defender's weakest strings before they escape
-  Kill,      // take any of the defender's stones before the group lives
+  Capture,   // take one of the defender's weakest strings for good
+  Kill,      // leave nothing of the defender's group alive
 };
 
 /* The problem's playing area. Stones that touch the open board outside the enclosure form
    the wall: they keep their outside liberties for ever, so the solver treats them as immortal
-   and never plays outside. The attacker wins by capturing any target stone. To kill, every
-   stone of the defender inside the area is a target. To capture, the targets are the
-   defender's strings inside with the fewest liberties, and they escape on reaching a few more
-   liberties than that. */
+   and never plays outside. To kill, the targets are every stone of the defender inside the
+   area, its group; to capture, the defender's strings inside with the fewest liberties.
+   Goal.h says when either side has won. */
 struct TArea {
   // The window of the board the solver works on: region and wall, framed by border cells.
   int OriginCol = 0;
@@ -69,9 +71,9 @@ struct TArea {
   TCellSet InRegion;
   TCellSet Immortal;        // wall stones
   TCellSet Target;          // the target stones at the start
-  // To capture: a target string with this many liberties has escaped. To kill: 0, only
-  // unconditional life saves the target.
-  int EscapeLiberties = 0;
+  TGoal Goal = TGoal::Kill;
+  // To kill: whether a seki saves the group; false asks the defender for two eyes.
+  bool SekiLives = true;
 
   //The window cell of a board point, or -1 when the point lies outside the window.
   int CellOf(int col, int row) const;
@@ -83,7 +85,8 @@ struct TArea {
 
 //Derive the area of a position whose problem lies inside a wall. The open board is what can be
 //reached through empty points from beyond the stones' bounding box widened by one line.
-//False, with the reason, when there is no enclosed area or no target inside it.
+//False, with the reason, when there is no enclosed area, no target inside it, or a wall string
+//next to the enclosure with fewer than kWallLiberties liberties on the open board.
 bool BuildArea(const TFullBoard& board, std::uint8_t attacker, TGoal goal, TArea& area, std::string& why);
 
 //The 64-bit keys of one stone of each colour on each window cell.

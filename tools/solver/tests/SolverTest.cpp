@@ -16,7 +16,7 @@ struct TShape {
 
 // Solve with each side as ko master; a shape without ko gives one answer.
 TSolveResult SolveWithoutKo(TProblemFixture& f, std::uint8_t toMove) {
-  TSolver solver(f.Area, 18);
+  TSolver solver(f.Area, 21);
   const TSolveResult a = solver.Solve(f.Board, toMove, f.Area.Attacker);
   const TSolveResult d = solver.Solve(f.Board, toMove, f.Area.Defender);
   EXPECT_EQ(a.Outcome, d.Outcome) << "the result hangs on a ko";
@@ -127,7 +127,6 @@ TEST(Solver, Ladder) {
   TProblemFixture f(kLadder, kBlack, TGoal::Capture);
   ASSERT_TRUE(f.Ok) << f.Why;
   EXPECT_EQ(f.Area.Target.count(), 1u);
-  EXPECT_EQ(f.Area.EscapeLiberties, 4);
   const TSolveResult r = SolveWithoutKo(f, kBlack);
   EXPECT_EQ(r.Outcome, TOutcome::AttackerWins);
   EXPECT_EQ(f.Name(r.Best), "3,3");
