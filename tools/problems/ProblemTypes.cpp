@@ -5,13 +5,15 @@ namespace {
 struct TTaskText {
   std::uint8_t Solver;
   TTask Task;
+  bool Seki;
   std::string_view Text;
 };
 
 constexpr TTaskText kTaskTexts[] = {
-    {kBlack, TTask::Capture, "黑先吃白"}, {kWhite, TTask::Capture, "白先吃黑"},
-    {kBlack, TTask::Kill, "黑先杀"},      {kWhite, TTask::Kill, "白先杀"},
-    {kBlack, TTask::Live, "黑先活"},      {kWhite, TTask::Live, "白先活"},
+    {kBlack, TTask::Capture, false, "黑先吃白"}, {kWhite, TTask::Capture, false, "白先吃黑"},
+    {kBlack, TTask::Kill, false, "黑先杀"},      {kWhite, TTask::Kill, false, "白先杀"},
+    {kBlack, TTask::Live, false, "黑先活"},      {kWhite, TTask::Live, false, "白先活"},
+    {kBlack, TTask::Live, true, "黑先活（双活）"}, {kWhite, TTask::Live, true, "白先活（双活）"},
 };
 
 struct TMarkText {
@@ -28,18 +30,20 @@ constexpr TMarkText kMarkTexts[] = {
 
 }  // namespace
 
-std::string InstructionText(std::uint8_t solver, TTask task) {
+std::string InstructionText(std::uint8_t solver, TTask task, bool seki) {
   for (const TTaskText& t : kTaskTexts)
-    if (t.Solver == solver && t.Task == task)
+    if (t.Solver == solver && t.Task == task && t.Seki == (seki && task == TTask::Live))
       return std::string(t.Text);
   return {};
 }
 
-bool ParseInstruction(std::string_view text, std::uint8_t& solver, TTask& task) {
+bool ParseInstruction(std::string_view text, std::uint8_t& solver, TTask& task, bool* seki) {
   for (const TTaskText& t : kTaskTexts)
     if (t.Text == text) {
       solver = t.Solver;
       task = t.Task;
+      if (seki != nullptr)
+        *seki = t.Seki;
       return true;
     }
   return false;

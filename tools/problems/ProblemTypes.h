@@ -24,10 +24,11 @@ enum class TMarkTask : std::uint8_t {
   WhiteCaptures,
 };
 
-//The root comment of a problem: "黑先吃白", "白先杀", "黑先活" ...
-std::string InstructionText(std::uint8_t solver, TTask task);
-//Read an instruction back; false for any other text.
-bool ParseInstruction(std::string_view text, std::uint8_t& solver, TTask& task);
+//The root comment of a problem: "黑先吃白", "白先杀", "黑先活" ...; a group that can live only
+//by seki says so: "黑先活（双活）".
+std::string InstructionText(std::uint8_t solver, TTask task, bool seki = false);
+//Read an instruction back, and whether it names a seki; false for any other text.
+bool ParseInstruction(std::string_view text, std::uint8_t& solver, TTask& task, bool* seki = nullptr);
 //The attacker of a task: the first player, except when it must live.
 std::uint8_t AttackerOf(std::uint8_t solver, TTask task);
 TGoal GoalOf(TTask task);

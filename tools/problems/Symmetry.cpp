@@ -52,9 +52,10 @@ TProblem MapProblem(const TProblem& problem, int s, bool swap) {
     p = MapPoint(PosCol(p), PosRow(p), s);
   std::uint8_t solver;
   TTask task;
+  bool seki = false;
   TMarkTask mark;
-  if (swap && ParseInstruction(problem.Comment, solver, task))
-    out.Comment = InstructionText(Opponent(solver), task);
+  if (swap && ParseInstruction(problem.Comment, solver, task, &seki))
+    out.Comment = InstructionText(Opponent(solver), task, seki);
   if (swap && ParseMarking(problem.Comment, mark))
     out.Comment = MarkingText(SwappedMarking(mark));
   return out;

@@ -20,6 +20,14 @@ public:
       return Fail("the search ran out of its limits");
     if (root.Verdict != TVerdict::Win)
       return Fail(root.Verdict == TVerdict::Ko ? "the first player wins only by ko" : "the first player cannot win");
+    // A problem asks for a move: with the opponent moving first the result must turn.
+    const TJudgement other = FAnalyst.Judge(start, FOpponent, FSolver);
+    if (other.Verdict == TVerdict::Unknown)
+      return Fail("the search ran out of its limits");
+    if (other.Verdict == TVerdict::Win)
+      return Fail("decided before the first move");
+    if (other.Verdict == TVerdict::Ko)
+      return Fail("the opponent moving first makes a ko");
     std::vector<TMoveJudgement> moves = FAnalyst.JudgeMoves(start, FSolver, 2);
     if (!Usable(moves))
       return false;
@@ -274,7 +282,21 @@ bool BuildTree(const TFullBoard& board, std::uint8_t solver, TTask task, const T
     return false;
   }
   result.Problem.Board = board;
-  result.Problem.Comment = InstructionText(solver, task);
+  bool seki = false;
+  if (task == TTask::Live) {
+    // Asked again for two eyes: a group that then dies lives only by seki, and says so.
+    TArea strict = result.Area;
+    strict.SekiLives = false;
+    TAnalyst analyst(strict, options.NodeBudget);
+    const TJudgement twoEyes = analyst.Judge(TSolverBoard(strict, board), solver, solver);
+    result.Nodes += analyst.Nodes();
+    if (twoEyes.Verdict == TVerdict::Unknown) {
+      why = "the search ran out of its limits";
+      return false;
+    }
+    seki = twoEyes.Verdict != TVerdict::Win;
+  }
+  result.Problem.Comment = InstructionText(solver, task, seki);
   return true;
 }
 

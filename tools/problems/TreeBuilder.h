@@ -1,8 +1,10 @@
 #pragma once
 
 // Builds the learner's tree of a candidate problem, or says why the candidate does not make
-// a problem: exactly one winning first move, every winning move later (two at most), the
-// strongest defences first, plausible wrong first moves with their refutations, no ko.
+// a problem: the result must turn when the opponent moves first, exactly one winning first
+// move (the pass included), every winning move later (two at most), the strongest defences
+// first, plausible wrong first moves each with a winning reply, no ko. A group that can live
+// only by seki says so in the instruction.
 
 #include "ProblemTypes.h"
 

@@ -77,6 +77,11 @@ TEST(TreeBuilder, TurnsDownCandidates) {
         . O O O X .
         O O X X X .
         X X X . . .)", TTask::Kill, "ko"},
+      // White has one eye of two points and dies even moving first: tenuki also kills.
+      {"dead before the first move", R"(
+        . . O X .
+        O O O X .
+        X X X X .)", TTask::Kill, "decided before the first move"},
       {"already alive", R"(
         . O . O X .
         O O O O X .
