@@ -1,5 +1,7 @@
 #include "AboutForm.h"
 
+#include "ResourceName.h"
+
 #include <QIcon>
 #include <QLabel>
 
@@ -11,7 +13,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
   setFont(bold);
 
   auto* icon = new QLabel(this);
-  icon->setPixmap(QIcon(QStringLiteral(":/icon/tovik")).pixmap(128, 128));
+  icon->setPixmap(QIcon(ResourcePath(u"icon", u"tovik")).pixmap(128, 128));
   icon->setGeometry(340, 40, 128, 128);
 
   auto* name = new QLabel(QStringLiteral("Tovik 习题训练 3.0"), this);

@@ -9,7 +9,6 @@
 #include "ResourceName.h"
 #include "ResourcePicture.h"
 #include "SysLibrary.h"
-#include "TovikResources.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -44,9 +43,8 @@ TMainForm::TMainForm(const QString& settingsPath, bool loadBuiltIn, const QStrin
     : FSettingsPath(settingsPath), FLoadBuiltIn(loadBuiltIn), FLibraryFiles(libraryFiles) {
   if (FSettingsPath.isEmpty())
     FSettingsPath = DefaultSettingsPath();
-  TovikInitResources();
   setWindowTitle(QStringLiteral("Tovik 习题训练 3.0"));
-  setWindowIcon(QIcon(QStringLiteral(":/icon/tovik")));
+  setWindowIcon(QIcon(ResourcePath(u"icon", u"tovik")));
   BuildControls();
   FormCreate();
   ConnectPractice();

@@ -1,12 +1,9 @@
 // The board view's construction, layout and hit testing.
 #include "GoBoard.h"
 
-#include "TovikResources.h"
-
 #include <cmath>
 
 TGoBoard::TGoBoard(QImage* canvas, int size) : Kernel(std::make_unique<TGoKernel>(size)), Canvas(canvas) {
-  TovikInitResources();
   InitBoardBitmap();
   InitStoneBitmaps();
 }

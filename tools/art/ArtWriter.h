@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-// Writes the generated files below app/resources and remembers each one with its resource
+// Writes the generated files below ui/resources and remembers each one with its resource
 // alias, so the resource list is written from exactly what was generated.
 class TArtWriter {
 public:

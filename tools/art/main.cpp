@@ -1,4 +1,4 @@
-// tovik-art: draws every picture, icon and cursor of the program into app/resources, writes
+// tovik-art: draws every picture, icon and cursor of the program into ui/resources, writes
 // the resource list tovik.qrc and a contact sheet of everything to docs/art.
 //
 //   tovik-art [SOURCE_DIR]    (default: the source tree it was built from)
@@ -66,7 +66,7 @@ int main(int argc, char** argv)
   QGuiApplication app(argc, argv);
   const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(TOVIK_SOURCE_DIR);
 
-  TArtWriter writer(root + "/app/resources");
+  TArtWriter writer(root + "/ui/resources");
   WritePictures(writer);
   WriteIcons(writer, "toolbar", ToolBarIcons());
   WriteIcons(writer, "tree", TreeIcons());
@@ -82,6 +82,6 @@ int main(int argc, char** argv)
   }
   if (!writer.Ok())
     return 1;
-  std::printf("tovik-art: wrote %s/app/resources and %s\n", qPrintable(root), qPrintable(sheet));
+  std::printf("tovik-art: wrote %s/ui/resources and %s\n", qPrintable(root), qPrintable(sheet));
   return 0;
 }

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Makes the program's sounds in app/resources/sounds:
+# Makes the program's sounds in ui/resources/sounds:
 #   MOVE.wav                      the click of a stone on a wooden board (22050 Hz, mono, 16-bit)
 #   SUCCESS_0n.wav, FAILURE_0n.wav short spoken Mandarin praise and encouragement (11025 Hz)
 # Needs espeak-ng (Mandarin voice) and sox. sox runs in repeatable mode (-R), so the noise in
 # the click and the dither are the same on every run.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-out="$root/app/resources/sounds"
+out="$root/ui/resources/sounds"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"

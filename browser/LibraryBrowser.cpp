@@ -1,21 +1,21 @@
 #include "LibraryBrowser.h"
 
 #include "MessageBox.h"
+#include "ResourceName.h"
 #include "SysLibrary.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QIcon>
-#include <QStringDecoder>
 
 namespace {
 
 constexpr int kEntryRole = Qt::UserRole;
 
 QIcon FolderIcon() {
-  QIcon icon(QStringLiteral(":/tree/folderclosed"));
-  icon.addFile(QStringLiteral(":/tree/folderopen"), {}, QIcon::Selected);
+  QIcon icon(ResourcePath(u"tree", u"folderclosed"));
+  icon.addFile(ResourcePath(u"tree", u"folderopen"), {}, QIcon::Selected);
   return icon;
 }
 
@@ -43,13 +43,8 @@ QString ResultText(std::uint8_t gosType, std::uint8_t result) {
 
 }  // namespace
 
-QString GbkText(std::string_view bytes) {
-  QStringDecoder decoder("GB18030");
-  return decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-}
-
 TLibraryBrowser::TLibraryBrowser(TFolderTree* treeView, QTreeWidget* listView, IBrowserHost& host)
-    : TreeView(treeView), ListView(listView), FHost(host), FRecordIcon(QStringLiteral(":/tree/record")) {
+    : TreeView(treeView), ListView(listView), FHost(host), FRecordIcon(ResourcePath(u"tree", u"record")) {
   TreeView->setHeaderHidden(true);
   TreeView->setIndentation(19);
   TreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -5,6 +5,7 @@
 
 #include "FolderTree.h"
 #include "TOQFile.h"
+#include "TextDecoder.h"
 
 #include <QIcon>
 #include <QString>
@@ -26,9 +27,6 @@ public:
   //Open the record in list row index of count rows.
   virtual void OpenListRow(int count, int index) = 0;
 };
-
-//Library names and texts are GBK bytes; this is how the window shows them.
-QString GbkText(std::string_view bytes);
 
 class TLibraryBrowser {
 public:

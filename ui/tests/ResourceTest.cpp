@@ -1,5 +1,4 @@
 // Resource lookup by type and name without regard to case, and picture loading.
-#include "BoardTestUtil.h"
 #include "ResourceName.h"
 #include "ResourcePicture.h"
 

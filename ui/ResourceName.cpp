@@ -1,9 +1,13 @@
 #include "ResourceName.h"
 
+#include "TovikResources.h"
+
 #include <QDir>
 #include <QFileInfo>
 
 QString ResourcePath(QStringView type, QStringView name) {
+  // Every lookup goes through here, so no caller has to register the resources first.
+  [[maybe_unused]] static const bool registered = (TovikInitResources(), true);
   // A name is one entry of its type's folder, never a path into another.
   auto plain = [](QStringView part) {
     return !part.isEmpty() && !part.contains(u'/') && !part.contains(u'\\');
