@@ -2,6 +2,7 @@
 #include "GoKernel.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -25,6 +26,33 @@ void Unlink(TGoNode* e) {
   if (e->Next != nullptr)
     e->Next->Prev = e->Prev;
   e->Next = nullptr;
+}
+
+// Lines merge when their first moves have the same colour and the same point as SamePoint
+// compares them: the first two bytes of the value, a short value padded with zero bytes.
+std::uint32_t MoveKey(const TGoProp* move) {
+  const std::string& t = move->Values->Text;
+  const std::uint32_t c0 = t.size() > 0 ? static_cast<unsigned char>(t[0]) : 0u;
+  const std::uint32_t c1 = t.size() > 1 ? static_cast<unsigned char>(t[1]) : 0u;
+  return (move->Name == "B" ? 0u : 0x10000u) | c0 << 8 | c1;
+}
+
+// Hangs continuation (detached from a duplicate line) after tail as further alternatives;
+// answers the new last alternative.
+TGoNode* AppendAlternatives(TGoNode* tail, TGoNode* continuation) {
+  if (IsBranch(continuation)) {
+    // The duplicate forked at once: its alternatives join the kept line's own, instead of
+    // nesting a branch directly inside a branch.
+    tail->Next = continuation;
+    continuation->Prev = tail;
+    while (tail->Next != nullptr)
+      tail = tail->Next;
+    return tail;
+  }
+  TGoNode* branch = NewNode(tail, nullptr, kBranch, false);
+  branch->Payload.Child = continuation;
+  continuation->Prev = branch;
+  return branch;
 }
 
 }  // namespace
@@ -187,50 +215,67 @@ bool TGoKernel::DeleteNode(TGoNode* node) {
   return true;
 }
 
-// Hangs continuation (detached from a duplicate of node) after node as further alternatives.
-void TGoKernel::AttachAlternatives(TGoNode* node, TGoNode* continuation) {
-  Current = node;
-  if (IsBranch(continuation)) {
-    // The duplicate forked at once: its alternatives join node's own, instead of nesting a
-    // branch directly inside a branch.
-    TGoNode* last = LastAlternative(node);
-    TGoNode* tail = last == nullptr ? node : last;
-    tail->Next = continuation;
-    continuation->Prev = tail;
-    return;
-  }
-  TGoNode* empty = AddNode(node, kBranch);
-  TGoNode* branch = empty->Prev;
-  branch->Payload.Child = continuation;
-  continuation->Prev = branch;
-  FreeNodes(empty);
-}
-
-// Returns the node to go on from when the list collapsed into its parent chain, else nil.
-TGoNode* TGoKernel::MergeSiblings(TGoNode* b) {
-  for (; b != nullptr; b = b->Next) {
+/* Lines of one fork that begin with the same move become one: each later duplicate hands what
+   follows its first node to the first line with that move, as further alternatives, and goes.
+   One pass, each line found by its move and each alternative list appended at its remembered
+   end, so that a fork of a hundred thousand lines costs no more than its size. Current keeps its
+   node, or moves to the one that takes its place. Answers the merged line when it is all the fork
+   has left and it took the fork's place in the chain, else nil. */
+TGoNode* TGoKernel::MergeSiblings(TGoNode* firstBranch) {
+  struct TKept {
+    TGoNode* First;
+    TGoNode* Tail;  // the element further alternatives go after; nil until the first duplicate
+  };
+  std::unordered_map<std::uint32_t, TKept> kept;  // by first move
+  TGoNode* fork = firstBranch->Prev;
+  std::size_t left = 0;
+  bool merged = false;
+  for (TGoNode* b = firstBranch; b != nullptr;) {
+    TGoNode* next = b->Next;
     TGoNode* first = b->Payload.Child;
     const TGoProp* move = FindProp(first, {"B", "W"});
-    if (move == nullptr)
-      continue;
-    for (TGoNode* d = b->Next; d != nullptr;) {
-      TGoNode* dNext = d->Next;
-      TGoNode* dFirst = d->Payload.Child;
-      const TGoProp* dMove = FindProp(dFirst, {"B", "W"});
-      if (dMove != nullptr && dMove->Name == move->Name && SamePoint(dMove->Values->Text, move->Values->Text)) {
-        if (dFirst->Next != nullptr) {
-          TGoNode* continuation = dFirst->Next;
-          dFirst->Next = nullptr;
-          AttachAlternatives(first, continuation);
-        }
-        DeleteBranch(dFirst);
-        if (first->Prev != b)  // b itself went: its line now stands in the parent chain
-          return first;
-      }
-      d = dNext;
+    TKept* line = nullptr;
+    if (move != nullptr) {
+      const auto [it, isNew] = kept.try_emplace(MoveKey(move), TKept{first, nullptr});
+      line = isNew ? nullptr : &it->second;
     }
+    if (line == nullptr) {
+      ++left;
+      b = next;
+      continue;
+    }
+    if (first->Next != nullptr) {
+      if (line->Tail == nullptr) {
+        TGoNode* last = LastAlternative(line->First);
+        line->Tail = last != nullptr ? last : line->First;
+      }
+      line->Tail = AppendAlternatives(line->Tail, first->Next);
+      first->Next = nullptr;
+    }
+    if (Current == first)
+      Current = line->First;
+    Unlink(b);
+    FreeNodes(b);
+    merged = true;
+    b = next;
   }
-  return nullptr;
+  if (!merged || left != 1)
+    return nullptr;
+
+  // One line is left: it joins the fork's own chain, and an empty fork node goes.
+  TGoNode* only = fork->Next;
+  TGoNode* line = only->Payload.Child;
+  only->Payload.Child = nullptr;
+  fork->Next = line;
+  line->Prev = fork;
+  FreeNodes(only);
+  if (fork->Payload.Props == nullptr && fork != Root) {
+    if (Current == fork)
+      Current = PrevNode(fork);
+    Unlink(fork);
+    FreeNodes(fork);
+  }
+  return line;
 }
 
 void TGoKernel::MergeBranches() {

@@ -60,8 +60,8 @@ public:
   void NewRecord(std::uint8_t firstColour);
   //End study mode without rebuilding and free the whole tree; the caller sets Root and Current.
   void ClearTree();
-  //Read SGF text from stream, adopt it and show its root. Never fails: unreadable text gives
-  //an empty record.
+  //Read SGF text from stream, adopt it and show its root. Never fails: unreadable or refused
+  //text gives an empty record (LoadRefusal then says why the reader refused it).
   void LoadFromStream(TGoStream& stream);
   //The colour of the first move after the root in document order, 0 when there is none.
   std::uint8_t FirstPlayer() const;
@@ -165,6 +165,8 @@ public:
 
   TGoNode* Root = nullptr;
   TGoNode* Current = nullptr;
+  // Why the reader refused the text of the last load (TSGFFile::Refusal); empty when it did not.
+  std::string LoadRefusal;
 
   bool Study = false;
   TGoNode* StudyNode = nullptr;
@@ -185,7 +187,6 @@ private:
   void DropStudy();
   bool InStudyLine(const TGoNode* node) const;
   TGoNode* LastAlternative(TGoNode* node);
-  void AttachAlternatives(TGoNode* node, TGoNode* continuation);
   TGoNode* MergeSiblings(TGoNode* firstBranch);
 
   // Group scan: a cell belongs to the last scan when its stamp equals FScanStamp (+1 stone, +2 liberty).

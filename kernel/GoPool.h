@@ -18,6 +18,10 @@
 template <std::size_t Size>
 class TRecordPool {
 public:
+  // The memory one record takes from the pool: its size rounded up to the slot alignment.
+  static constexpr std::size_t kSlotSize =
+      (Size + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
+
   static void* Allocate() {
 #ifdef TOVIK_NO_POOL
     return ::operator new(Size);
@@ -47,6 +51,7 @@ private:
     TSlot* Next;
     alignas(std::max_align_t) unsigned char Bytes[Size];
   };
+  static_assert(sizeof(TSlot) == kSlotSize);
 
   // Chunks are never returned: freed slots are reused, and a record may outlive the
   // thread-local list at program exit.

@@ -35,6 +35,7 @@ void TGoKernel::DropStudy() {
 void TGoKernel::LoadFromStream(TGoStream& stream) {
   TSGFFile file(stream);
   file.Parse();
+  LoadRefusal = file.Refusal;
 
   // A size that is not a number makes the record unreadable; it is shown as an empty record,
   // like a text without any game tree.

@@ -6,6 +6,15 @@ bool IsUpper(std::uint8_t c) {
   return c >= 'A' && c <= 'Z';
 }
 
+// What a text costs beyond its record: the heap block of a long text (short ones live inside).
+std::size_t HeapBytes(const std::string& s) {
+  static const std::size_t inside = std::string().capacity();
+  return s.capacity() > inside ? s.capacity() + 1 : 0;
+}
+
+// A node with more properties than this finds them by name through an index.
+constexpr std::size_t kScannedProps = 8;
+
 }  // namespace
 
 TSGFFile::TSGFFile(TGoStream& stream) : Stream(stream) {
@@ -28,6 +37,7 @@ void TSGFFile::ReadChar(bool raw) {
     if (FBufPos == FBufLen) {
       FBufLen = FEnd ? 0 : Stream.Read(FBuffer.data(), FBuffer.size());
       FBufPos = 0;
+      FBytesRead += FBufLen;
       if (FBufLen == 0) {
         FEnd = true;
         Ch = 255;
@@ -36,6 +46,22 @@ void TSGFFile::ReadChar(bool raw) {
     }
     Ch = FBuffer[FBufPos++];
   } while (!raw && IsSgfSpace(static_cast<char>(Ch)));
+}
+
+/* Damaged text can make a tree far larger than itself: every '(' of "((((" costs a level, a
+   branch and an empty node. Reading stops, and the text is refused, as soon as the tree would
+   outgrow its allowance; no real record comes near it. */
+void TSGFFile::Spend(std::size_t bytes) {
+  FTreeBytes += bytes;
+  const std::size_t consumed = FBytesRead - (FBufLen - FBufPos);
+  if (FTreeBytes <= kTreeBytesPerByte * consumed + kTreeAllowance || !Refusal.empty())
+    return;
+  Refusal = "the text is damaged: after " + std::to_string(consumed) + " bytes its game tree would need " +
+            std::to_string(FTreeBytes) + " bytes of memory (at most " + std::to_string(kTreeBytesPerByte) +
+            " per byte of text are allowed)";
+  FEnd = true;
+  FBufPos = FBufLen = 0;
+  Ch = 255;
 }
 
 void TSGFFile::ReadIdent(std::string& name) {
@@ -71,7 +97,50 @@ bool TSGFFile::ReadValue(std::string& text) {
   return true;
 }
 
+TSGFFile::TOpenProp* TSGFFile::FindOpenProp(std::string_view name) {
+  if (FProps.size() <= kScannedProps) {
+    for (TOpenProp& p : FProps)
+      if (p.Prop->Name == name)
+        return &p;
+    return nullptr;
+  }
+  if (FPropIndex.empty())
+    for (std::size_t i = 0; i < FProps.size(); ++i)
+      FPropIndex.emplace(FProps[i].Prop->Name, i);
+  const auto it = FPropIndex.find(name);
+  return it != FPropIndex.end() ? &FProps[it->second] : nullptr;
+}
+
+// The same as AddProp on Cur, but at constant cost however many properties and values it holds.
+void TSGFFile::AddValue(std::string_view name, std::string_view text) {
+  auto* v = new TGoValue;
+  v->Text = text;
+  Spend(TRecordPool<sizeof(TGoValue)>::kSlotSize + HeapBytes(v->Text));
+  if (TOpenProp* open = FindOpenProp(name)) {
+    v->Prev = open->Last;
+    open->Last->Next = v;
+    open->Last = v;
+    return;
+  }
+  auto* p = new TGoProp;
+  p->Name = name;
+  p->Values = v;
+  Spend(TRecordPool<sizeof(TGoProp)>::kSlotSize + HeapBytes(p->Name));
+  if (FProps.empty()) {
+    Cur->Payload.Props = p;
+  } else {
+    p->Prev = FProps.back().Prop;
+    p->Prev->Next = p;
+  }
+  FProps.push_back({p, v});
+  if (!FPropIndex.empty())
+    FPropIndex.emplace(p->Name, FProps.size() - 1);
+}
+
 void TSGFFile::ReadNode() {
+  FProps.clear();
+  if (!FPropIndex.empty())
+    FPropIndex.clear();
   std::string name;
   std::string text;
   for (;;) {
@@ -80,7 +149,7 @@ void TSGFFile::ReadNode() {
       ReadIdent(name);
       while (!AtEnd() && Ch == '[')
         if (ReadValue(text))
-          AddProp(Cur, name, text);
+          AddValue(name, text);
     } else {
       ReadChar(false);
     }
@@ -90,13 +159,13 @@ void TSGFFile::ReadNode() {
 }
 
 void TSGFFile::AddElement(std::uint8_t kind) {
-  TLevel& level = FLevels.back();
-  TGoNode* e = NewNode(Cur, nullptr, kind, level.First);
-  level.Last = e;
-  level.First = false;
+  TGoNode*& last = FLevels.back();
+  TGoNode* e = NewNode(Cur, nullptr, kind, last == nullptr);
+  last = e;
   Cur = e;
   if (Root == nullptr)
     Root = e;
+  Spend(TRecordPool<sizeof(TGoNode)>::kSlotSize);
 }
 
 void TSGFFile::SkipToStructure() {
@@ -110,7 +179,8 @@ void TSGFFile::SkipToStructure() {
    is steps 1-3 (leading nodes); the loop then handles its variations one by one. */
 void TSGFFile::ReadTree() {
   auto enterLevel = [this] {
-    FLevels.push_back(TLevel{});
+    FLevels.push_back(nullptr);
+    Spend(2 * sizeof(TGoNode*));  // the stack may hold twice what it uses
     SkipToStructure();
     if (!AtEnd() && (Ch == '(' || Ch == ')'))
       AddElement(kNode);
@@ -129,7 +199,7 @@ void TSGFFile::ReadTree() {
     }
     // The level is done; make sure its branch is never left empty (a text cut off right
     // after '(' gives the branch one empty node, as "()" does).
-    if (FLevels.size() > 1 && FLevels.back().Last == nullptr)
+    if (FLevels.size() > 1 && FLevels.back() == nullptr)
       AddElement(kNode);
     FLevels.pop_back();
     if (FLevels.empty())
@@ -137,7 +207,7 @@ void TSGFFile::ReadTree() {
     if (!AtEnd() && Ch == ')') {
       ReadChar(false);
       if (!AtEnd() && Ch == '(')
-        Cur = FLevels.back().Last;
+        Cur = FLevels.back();
     }
   }
 }
@@ -146,10 +216,18 @@ void TSGFFile::Parse() {
   FreeNodes(Root);
   Root = nullptr;
   Cur = nullptr;
+  Refusal.clear();
+  FTreeBytes = 0;
   do
     ReadChar(false);
   while (!AtEnd() && Ch != '(');
   if (!AtEnd())
     ReadTree();
   FLevels.clear();
+  FProps.clear();
+  FPropIndex.clear();
+  if (!Refusal.empty()) {
+    FreeNodes(Root);
+    Root = Cur = nullptr;
+  }
 }

@@ -5,12 +5,21 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
-// Reads SGF text into a record tree. One instance per load; it never reports an error and
-// reads malformed text as far as it can. Nesting depth costs heap, never stack.
+// Reads SGF text into a record tree. One instance per load; it reads malformed text as far as
+// it can and reports no error, except for a text whose tree would be out of all proportion to
+// it (see Refusal). Nesting depth costs heap, never stack, and every step is linear in the text.
 class TSGFFile {
 public:
+  // The tree may take this many bytes of memory per byte of text read...
+  static constexpr std::size_t kTreeBytesPerByte = 32;
+  // ...beyond this allowance, which small texts of empty nodes and levels may use up.
+  static constexpr std::size_t kTreeAllowance = 16u << 20;
+
   //Remember the stream and set its position to 0.
   explicit TSGFFile(TGoStream& stream);
   //Frees a tree that was parsed but not taken over.
@@ -18,20 +27,27 @@ public:
   TSGFFile(const TSGFFile&) = delete;
   TSGFFile& operator=(const TSGFFile&) = delete;
 
-  //Read the first game tree of the text into Root (nil when the text holds none).
+  //Read the first game tree of the text into Root (nil when the text holds none, or when the
+  //text is refused).
   void Parse();
   //Hand the parsed tree to the caller, who then owns it.
   TGoNode* TakeRoot();
+  //The memory the last Parse built its tree with, as the reader counts it against its allowance.
+  std::size_t TreeBytes() const { return FTreeBytes; }
 
   TGoStream& Stream;
   std::uint8_t Ch = 255;  // current byte; 255 at the end of the text
   TGoNode* Root = nullptr;
   TGoNode* Cur = nullptr;
+  // Why the last Parse refused the text (its tree outgrew the memory allowed per byte of text,
+  // as only damaged text does); empty when the text was read.
+  std::string Refusal;
 
 private:
-  struct TLevel {
-    bool First = true;
-    TGoNode* Last = nullptr;
+  // A property of the node being read, with its last value, so that appending walks nothing.
+  struct TOpenProp {
+    TGoProp* Prop;
+    TGoValue* Last;
   };
 
   void ReadChar(bool raw);
@@ -41,11 +57,20 @@ private:
   void ReadNode();
   void ReadTree();
   void AddElement(std::uint8_t kind);
+  void AddValue(std::string_view name, std::string_view text);
+  TOpenProp* FindOpenProp(std::string_view name);
+  void Spend(std::size_t bytes);
   bool AtEnd() const { return FEnd; }
 
-  std::vector<TLevel> FLevels;
+  // The last element added to each open level; nil while the level holds none.
+  std::vector<TGoNode*> FLevels;
+  std::vector<TOpenProp> FProps;
+  // Name -> index in FProps, built only for nodes with many properties.
+  std::unordered_map<std::string_view, std::size_t> FPropIndex;
   std::array<std::uint8_t, 65536> FBuffer;
   std::size_t FBufPos = 0;
   std::size_t FBufLen = 0;
+  std::size_t FBytesRead = 0;  // bytes taken from the stream so far
+  std::size_t FTreeBytes = 0;  // memory of the tree built so far
   bool FEnd = false;
 };

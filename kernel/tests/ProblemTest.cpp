@@ -259,6 +259,8 @@ TEST(OpenProblem, ShowsTheStartWithSameMovesMerged) {
   const Row rows[] = {
       {"(;SZ[19]AB[cc];AW[dd](;B[aa];W[bb])(;B[aa];W[ab]))", 1, "(;SZ[19]AB[cc];AW[dd];B[aa](;W[bb])(;W[ab]))"},
       {"(;SZ[19]MTP[]AB[cc];AW[dd];TR[ee])", 0, "(;SZ[19]MTP[]AB[cc];AW[dd];TR[ee])"},  // point marking stays at the root
+      // Merging deeper in the tree once left Current on the merged fork, with the root still shown.
+      {"(;SZ[19]MTP[]AB[cc](;B[aa](;W[bb])(;W[bb]))(;B[dd]))", 0, "(;SZ[19]MTP[]AB[cc](;B[aa];W[bb])(;B[dd]))"},
       {"(;SZ[19])", 0, "(;SZ[19])"},
   };
   for (const Row& r : rows) {

@@ -277,3 +277,29 @@ TEST(Reader, SetupRecordThroughTheKernel) {
   EXPECT_EQ(k.FirstColour, kWhite);
   EXPECT_EQ(k.ToPlay, kWhite);
 }
+
+// Damaged text must not make the reader hold memory out of all proportion to it: every '(' of a
+// run costs a level, a branch and an empty node. Such text is refused, and says why.
+TEST(Reader, RefusesTextWhoseTreeOutgrowsIt) {
+  std::string emptyVariations = "(;";
+  for (int i = 0; i < 2000000; ++i)
+    emptyVariations += "()";
+  const std::string rows[] = {std::string(1000000, '('), emptyVariations + ")"};
+  for (const std::string& text : rows) {
+    SCOPED_TRACE(text.substr(0, 8));
+    TMemoryStream stream{text};
+    TSGFFile file(stream);
+    file.Parse();
+    EXPECT_EQ(file.Root, nullptr);
+    EXPECT_NE(file.Refusal.find("damaged"), std::string::npos) << file.Refusal;
+    EXPECT_LE(file.TreeBytes(), TSGFFile::kTreeAllowance + TSGFFile::kTreeBytesPerByte * text.size());
+
+    // The kernel shows an empty record, and keeps the reason for the window to show.
+    TGoKernel k;
+    Load(k, text);
+    EXPECT_EQ(Tree(k), "(;SZ[19])");
+    EXPECT_EQ(k.LoadRefusal, file.Refusal);
+    Load(k, "(;B[aa])");
+    EXPECT_EQ(k.LoadRefusal, "");
+  }
+}
