@@ -136,8 +136,7 @@ void OpenRecord(TGoBoard& board, bool problem, const TOptions& o) {
   if (problem)
     k.OpenProblem();
   k.BranchNumbers = false;
-  for (int i = 0; i < o.Moves && k.GoToNext(1); ++i) {
-  }
+  k.GoToNext(o.Moves);  // one walk and one rebuild, however many moves
   board.PartBoard = !o.WholeBoard;
   board.ShowNumber = !o.NoNumbers;
   board.SetRemindNextMove(o.Hints);

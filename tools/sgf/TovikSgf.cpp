@@ -1,6 +1,8 @@
 // tovik-sgf: loads an SGF file with the trainer's own kernel and prints a position or the tree.
 #include "GoKernel.h"
+#include "TOQCheck.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -18,7 +20,9 @@ constexpr const char* kUsage =
     "position  load FILE as the trainer does, step N moves forward from the root\n"
     "          (to the end of the main line without --moves) and print the board:\n"
     "          size, side to play, then one line per row ('.' empty, 'X' black, 'O' white)\n"
-    "tree      print the record's tree, one node per line, variations indented\n";
+    "tree      print the record's tree, one node per line, variations indented (deeper\n"
+    "          than 32 levels, each line says its depth); in a value that holds control\n"
+    "          bytes, every byte outside printable ASCII is shown as \\xHH\n";
 
 bool ReadFile(const std::string& path, std::string& bytes, std::string& error) {
   std::ifstream in(path, std::ios::binary);
@@ -49,53 +53,65 @@ void PrintPosition(const TGoKernel& kernel) {
   }
 }
 
+// A value as one line: line breaks become blanks, and a value holding other control bytes (which
+// could command the terminal) is shown escaped, as tovik-pack --list shows such names.
+std::string ValueText(std::string text) {
+  if (text.size() > 60)
+    text = text.substr(0, 57) + "...";
+  for (char& c : text)
+    if (c == '\n' || c == '\r')
+      c = ' ';
+  const bool control = std::any_of(text.begin(), text.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+  });
+  return control ? EscapedBytes(text) : text;
+}
+
 std::string NodeText(const TGoNode* node) {
   std::string out;
   for (const TGoProp* p = node->Payload.Props; p != nullptr; p = p->Next) {
     out += p->Name;
-    for (const TGoValue* v = p->Values; v != nullptr; v = v->Next) {
-      std::string text = v->Text;
-      if (text.size() > 60)
-        text = text.substr(0, 57) + "...";
-      for (char& c : text)
-        if (c == '\n' || c == '\r')
-          c = ' ';
-      out += "[" + text + "]";
-    }
+    for (const TGoValue* v = p->Values; v != nullptr; v = v->Next)
+      out += "[" + ValueText(v->Text) + "]";
   }
   return out.empty() ? "(empty)" : out;
 }
 
-// Variations are indented by nesting depth; each branch is introduced by "+ variation k".
+// Variations are indented by nesting depth, up to a limit past which each line says its depth
+// instead; each branch is introduced by "+ variation k".
 void PrintTree(const TGoNode* root) {
+  constexpr int kMaxIndent = 32;
   struct TResume {
     const TGoNode* Element;
     int Depth;
+    int Index;  // the number of the variation Element begins
   };
   std::vector<TResume> resume;
   const TGoNode* e = root;
   int depth = 0;
+  int index = 1;
   for (;;) {
     while (e != nullptr) {
-      const std::string indent(static_cast<std::size_t>(depth) * 2, ' ');
+      std::string indent(static_cast<std::size_t>(std::min(depth, kMaxIndent)) * 2, ' ');
+      if (depth > kMaxIndent)
+        indent += "(depth " + std::to_string(depth) + ") ";
       if (e->Kind == kNode) {
         std::cout << indent << ';' << NodeText(e) << '\n';
         e = e->Next;
       } else {
-        int index = 1;
-        for (const TGoNode* b = e->Prev; IsBranch(b); b = b->Prev)
-          ++index;
         std::cout << indent << "+ variation " << index << '\n';
         if (e->Next != nullptr)
-          resume.push_back({e->Next, depth});
+          resume.push_back({e->Next, depth, index + 1});
         e = e->Payload.Child;
         ++depth;
+        index = 1;
       }
     }
     if (resume.empty())
       break;
     e = resume.back().Element;
     depth = resume.back().Depth;
+    index = resume.back().Index;
     resume.pop_back();
   }
 }
@@ -139,6 +155,8 @@ int main(int argc, char** argv) {
   TGoKernel kernel;
   TMemoryStream stream(std::move(bytes));
   kernel.LoadFromStream(stream);
+  if (!kernel.LoadRefusal.empty())
+    return Fail(args[1] + ": " + kernel.LoadRefusal);
   if (command == "tree") {
     PrintTree(kernel.Root);
     return 0;
@@ -146,8 +164,7 @@ int main(int argc, char** argv) {
   if (moves < 0)
     kernel.GoToTail();
   else
-    for (int i = 0; i < moves; ++i)
-      kernel.GoToNext(1);
+    kernel.GoToNext(moves);
   PrintPosition(kernel);
   return 0;
 }
