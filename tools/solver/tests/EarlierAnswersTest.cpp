@@ -115,7 +115,9 @@ TEST(EarlierAnswers, TheGroupsFateAndNotItsStonesDecides) {
        TExpect::DefenderWins},
       {"ko in the corner: sp rs then sr is a ko", kKoInTheCorner, 14, 13, kBlack, TGoal::Capture, "sp rs", kBlack,
        TExpect::Ko},
-      // A capture that takes longer is still a capture; White's dr makes a ko of it instead.
+      // A capture that takes longer is still a capture. But after aq White's best is dr, joining
+      // cr to the wall: Black's br leaves ar one liberty, White's bs makes Black's capture at as
+      // one that White retakes at ar, a ko. The same holds in the problem's own position.
       {"slow capture: aq br still captures", kSlowCapture, 0, 11, kBlack, TGoal::Capture, "aq br", kBlack,
        TExpect::AttackerWins},
       {"slow capture: aq dr is a ko", kSlowCapture, 0, 11, kBlack, TGoal::Capture, "aq", kBlack, TExpect::Ko},

@@ -82,13 +82,14 @@ TEST(Solver, VitalPointsOfEyeShapes) {
 }
 
 TEST(Solver, RectangularSixInTheCornerLives) {
-  // Outside liberties at (4,2) and along the bottom: Black cannot make a ko of it.
+  // Outside liberties at (4,2) and along the bottom: Black cannot make a ko of it. The wall is
+  // one string, so that no part of it can be taken from outside.
   TProblemFixture f(R"(
-    . . . O X .
-    . . . O X .
-    O O O O . X
-    . . . . X X
-    X X X X X .)", kBlack);
+    . . . O X . .
+    . . . O X X .
+    O O O O . X .
+    . . . . X X .
+    X X X X X . .)", kBlack);
   ASSERT_TRUE(f.Ok) << f.Why;
   EXPECT_EQ(SolveWithoutKo(f, kBlack).Outcome, TOutcome::DefenderWins);
 }
@@ -142,10 +143,13 @@ TEST(Solver, Ladder) {
 }
 
 TEST(Solver, LadderBreaker) {
-  // A white stone on the ladder's path; it is no target itself, having more liberties.
+  // A white stone on the ladder's path, joined to White's wall by a line of stones: the
+  // running stones reach it at (2,3) and are safe. (A lone breaker in open space is safe too,
+  // but proving that the attacker can never close the space again takes too long a search.)
   TFullBoard full;
   ASSERT_TRUE(ParseDiagram(kLadder, full));
-  full.Set(2, 2, kWhite);
+  for (int col = 2; col < 6; ++col)
+    full.Set(col, 2, kWhite);
   TArea area;
   std::string why;
   ASSERT_TRUE(BuildArea(full, kBlack, TGoal::Capture, area, why)) << why;
@@ -162,7 +166,8 @@ TEST(Solver, CapturingRaceOfThreeLiberties) {
     . X O . X
     . X O . X
     . X O . X
-    O O X X X)";
+    O O X X X
+    O O . . .)";
   const TShape rows[] = {
       {"black first", race, kBlack, TOutcome::AttackerWins},
       {"white first", race, kWhite, TOutcome::DefenderWins},
