@@ -31,6 +31,14 @@ TCharsets::~TCharsets() {
 }
 
 bool TCharsets::Utf8ToGbk(std::string_view text, std::string& out, std::size_t& badOffset) {
+  // The C library's converter drops the tag characters U+E0000-U+E007F (F3 A0 80 80 to
+  // F3 A0 81 BF) without a word, so two names could become one; they have no GBK form.
+  for (std::size_t i = text.find('\xF3'); i != std::string_view::npos; i = text.find('\xF3', i + 1))
+    if (text.substr(i + 1, 2) == "\xA0\x80" || text.substr(i + 1, 2) == "\xA0\x81") {
+      badOffset = i;
+      out.clear();
+      return false;
+    }
   return Convert(FToGbk, text, out, badOffset);
 }
 

@@ -14,6 +14,7 @@
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace fs = std::filesystem;
 
@@ -287,8 +288,14 @@ public:
       safe.resize(cut);
     }
     std::string file = safe + std::string(ext);
-    for (int n = 2; FUsed.count(file) != 0; ++n)
-      file = safe + " (" + std::to_string(n) + ")" + std::string(ext);
+    if (FUsed.count(file) != 0) {
+      // Numbering goes on where the last equal name stopped: every number below is taken.
+      int& n = FNextNumber[safe + '/' + std::string(ext)];
+      n = std::max(n, 2);
+      do
+        file = safe + " (" + std::to_string(n++) + ")" + std::string(ext);
+      while (FUsed.count(file) != 0);
+    }
     if (file != name + std::string(ext))
       FWarnings.push_back(shown() + ": written as \"" + file + "\"; packing it again will not give the same name");
     FUsed.insert(file);
@@ -299,6 +306,7 @@ private:
   TCharsets& FCharsets;
   TWarnings& FWarnings;
   std::set<std::string> FUsed;
+  std::unordered_map<std::string, int> FNextNumber;  // by name and extension
 };
 
 void MakeDir(const fs::path& dir) {
@@ -502,14 +510,25 @@ void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
   }
 }
 
+/* Written as compilers write them for make and Ninja: a blank or a tab is escaped with a
+   backslash and the backslashes right before it are doubled (elsewhere a backslash stands for
+   itself), '#' is escaped with a backslash, and '$' is written "$$". A line break cannot be
+   written at all. */
 std::string DepfileText(const fs::path& target, const std::vector<fs::path>& inputs) {
   auto escape = [](const fs::path& p) {
+    const std::string name = p.string();
+    if (name.find_first_of("\r\n") != std::string::npos)
+      throw EPackError("\"" + EscapedBytes(name) + "\": a name with a line break cannot be listed in a dependency file");
     std::string s;
-    for (const char c : p.string()) {
-      if (c == ' ' || c == '#' || c == '\\')
+    std::size_t backslashes = 0;
+    for (const char c : name) {
+      if (c == ' ' || c == '\t')
+        s.append(backslashes + 1, '\\');
+      else if (c == '#')
         s.push_back('\\');
       else if (c == '$')
         s.push_back('$');
+      backslashes = c == '\\' ? backslashes + 1 : 0;
       s.push_back(c);
     }
     return s;

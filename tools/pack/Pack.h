@@ -62,5 +62,6 @@ void ReadLibraryFile(const std::filesystem::path& file, TTOQFile& library);
 //renamed over it. Nothing is left behind on failure. Throws EPackError.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
-//A make-style dependency file: target depends on every input.
+//A make-style dependency file: target depends on every input. Throws EPackError for a name
+//holding a line break, which no dependency file can hold.
 std::string DepfileText(const std::filesystem::path& target, const std::vector<std::filesystem::path>& inputs);

@@ -57,7 +57,8 @@ Packing (tovik-pack DIR -o FILE.toq):
 
   -o, --output FILE   the library file to write (required)
   --depfile FILE      also write a make-style dependency file listing every
-                      folder and file read (for build systems)
+                      folder and file read (for build systems); a name that
+                      holds a line break cannot be listed and stops the tool
   -v, --verbose       print what was packed
 
 Listing (tovik-pack --list FILE.toq):
@@ -96,9 +97,10 @@ int Pack(const fs::path& dir, const fs::path& output, const std::optional<fs::pa
   PackFolder(dir, library, charsets, warnings, depfile ? &inputs : nullptr);
   PrintWarnings(warnings);
   const std::string bytes = WriteTOQ(library);
+  const std::string dependencies = depfile ? DepfileText(output, inputs) : std::string();  // may refuse a name
   WriteFileAtomically(output, bytes);
   if (depfile)
-    WriteFileAtomically(*depfile, DepfileText(output, inputs));
+    WriteFileAtomically(*depfile, dependencies);
   if (verbose) {
     const TLibraryCounts n = CountLibrary(library);
     std::cout << "Packed " << n.Folders << " folders and " << n.Problems + n.Games << " records (" << n.Problems

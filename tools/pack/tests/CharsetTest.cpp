@@ -58,6 +58,12 @@ TEST(Charset, ConversionFailuresSayWhere) {
   EXPECT_EQ(bad, 2u);
   EXPECT_FALSE(charsets.Utf8ToGbk("中\xFF", out, bad));
   EXPECT_EQ(bad, 3u);
+  // Tag characters (U+E0000-U+E007F) have no GBK form either; the C library drops them silently.
+  for (const std::string tag : {"\xF3\xA0\x80\x80", "\xF3\xA0\x80\x81", "\xF3\xA0\x81\xBF"}) {
+    SCOPED_TRACE(testing::PrintToString(tag));
+    EXPECT_FALSE(charsets.Utf8ToGbk("ab" + tag, out, bad));
+    EXPECT_EQ(bad, 2u);
+  }
   for (const std::string& gbk : {std::string("a\x81\x20"), std::string("\xFF"), std::string("\xBA\xDA\xCF")}) {
     SCOPED_TRACE(testing::PrintToString(gbk));
     EXPECT_FALSE(charsets.GbkToUtf8(gbk, out, bad));

@@ -194,6 +194,11 @@ TEST(Pack, Refusals) {
   fs::create_directories(tmp / "c/dir😀");
   EXPECT_NE(PackError(tmp / "c").find("dir😀: the character U+1F600"), std::string::npos);
 
+  // The C library's converter dropped tag characters silently, so these two names collided.
+  WriteFile(tmp / "e/x.sgf", "(;)");
+  WriteFile(tmp / "e/x\xF3\xA0\x80\x81.sgf", "(;)");
+  EXPECT_NE(PackError(tmp / "e").find("the character U+E0001"), std::string::npos) << PackError(tmp / "e");
+
   // A link to nowhere that is named like a record cannot be read.
   fs::create_directories(tmp / "d");
   fs::create_symlink(tmp / "nowhere", tmp / "d/gone.sgf");
@@ -372,4 +377,44 @@ TEST(Files, WriteAtomicallyReplacesOrLeavesNothing) {
 TEST(Files, Depfile) {
   EXPECT_EQ(DepfileText("out/lib.toq", {"src", "src/a b.sgf", "src/#$.sgf"}),
             "out/lib.toq: \\\n  src \\\n  src/a\\ b.sgf \\\n  src/\\#$$.sgf\n");
+  struct Row {
+    const char* name;
+    const char* written;
+  };
+  const Row rows[] = {
+      {"a\tb", "a\\\tb"},
+      {"a\\b", "a\\b"},            // a backslash before anything else stands for itself
+      {"a\\ b", "a\\\\\\ b"},   // before a blank, it is doubled
+      {"a\\", "a\\"},
+      {"a:b%c", "a:b%c"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(DepfileText("t", {r.name}), std::string("t: \\\n  ") + r.written + "\n");
+  }
+  // A line break would end the rule: make would read the rest of the name as a rule of its own.
+  for (const char* name : {"src/a\nb.sgf", "src/a\rb.sgf"}) {
+    SCOPED_TRACE(name);
+    EXPECT_THROW(DepfileText("out/lib.toq", {"src", name}), EPackError);
+  }
+}
+
+// Extracting numbers same-named records by counting on, not by trying every number again for
+// each; 40,000 equal names took minutes that way (see the time-out in CMakeLists.txt).
+TEST(ExtractHuge, ManySameNamedRecordsAreNumberedInOnePass) {
+  TTOQFile library;
+  constexpr int kRecords = 40000;
+  for (int i = 0; i < kRecords; ++i)
+    library.AddItem(nullptr, kGosRecord, "x")->SgfStream->Assign("(;)");
+  library.AddItem(nullptr, kGosRecord, "x (3)")->SgfStream->Assign("(;B[aa])");
+  TTempDir tmp;
+  TCharsets charsets;
+  TWarnings warnings;
+  ExtractLibrary(library, tmp / "out", charsets, warnings);
+  EXPECT_EQ(ReadFile(tmp / "out/x.sgf"), "(;)");
+  EXPECT_EQ(ReadFile(tmp / "out/x (3).sgf"), "(;)");
+  EXPECT_EQ(ReadFile(tmp / "out/x (40000).sgf"), "(;)");
+  // The record really named "x (3)" comes after the numbered ones and is numbered in turn.
+  EXPECT_EQ(ReadFile(tmp / "out/x (3) (2).sgf"), "(;B[aa])");
+  EXPECT_EQ(warnings.size(), static_cast<std::size_t>(kRecords));
 }

@@ -133,6 +133,14 @@ TEST(Tool, ClearErrors) {
   run = RunTool({"--extract", (tmp / "ok.toq").string(), (tmp / "src").string()});
   EXPECT_EQ(run.Status, 1);
   EXPECT_TRUE(Contains(run.Output, "already exists and is not an empty folder")) << run.Output;
+
+  // A name that no dependency file can hold stops the tool before it writes anything.
+  WriteFile(tmp / "nl/a\nb.sgf", "(;)");
+  run = RunTool({(tmp / "nl").string(), "-o", (tmp / "nl.toq").string(), "--depfile", (tmp / "nl.d").string()});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_TRUE(Contains(run.Output, "a\\x0Ab.sgf\": a name with a line break cannot be listed")) << run.Output;
+  EXPECT_FALSE(fs::exists(tmp / "nl.toq"));
+  EXPECT_FALSE(fs::exists(tmp / "nl.d"));
 }
 
 // The trainer's way with a library of 300 problems: the reader loads the packed file, and every
