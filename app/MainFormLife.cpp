@@ -55,9 +55,9 @@ void TMainForm::FormCreate() {
   Practice->CurrentGos = nullptr;
   Browser->AddRoots();
   LoadBuiltInLibrary();
-  Browser->AddDirNodes(Browser->UserRoot, SysLibrary.First);
-  TreeView->setCurrentItem(Browser->UserRoot);
-  Browser->UserRoot->setExpanded(true);
+  Browser->AddDirNodes(Browser->UserRoot(), SysLibrary.First);
+  TreeView->setCurrentItem(Browser->UserRoot());
+  Browser->UserRoot()->setExpanded(true);
   OpenLibraryFiles();
   IniFile = std::make_unique<TIniFile>(FSettingsPath.toStdString());
   if (IniFile->Existed()) {
@@ -163,7 +163,7 @@ void TMainForm::LoadSettings() {
 
   const int d = ini.ReadInteger("GosValue", "DirPos", -1);
   const bool inRange = d >= 0 && d < Browser->NodeCount();
-  QTreeWidgetItem* node = inRange ? Browser->NodeAt(d) : Browser->UserRoot;
+  QTreeWidgetItem* node = inRange ? Browser->NodeAt(d) : Browser->UserRoot();
   TreeView->setCurrentItem(node);
   node->setExpanded(true);
   if (!inRange)
@@ -198,7 +198,7 @@ void TMainForm::SaveSettings() {
   ini.WriteBool("GosValue", "ImageBoard", GoBoard->ImageBoard);
   ini.WriteBool("GosValue", "ShowGosTitle", View_TitleGos->isChecked());
   ini.WriteInteger("GosValue", "DirPos", Browser->NodePosition(TreeView->currentItem()));
-  const bool wrongRoot = TreeView->currentItem() == Browser->WrongRoot;
+  const bool wrongRoot = TreeView->currentItem() == Browser->WrongRoot();
   ini.WriteInteger("GosValue", "GosPos", wrongRoot ? -1 : Browser->SelectedRow());
   ini.WriteBool("Setup", "RemindNextMove", Setup_NextMove->isChecked());
   ini.WriteBool("Setup", "TotalBoard", Setup_AllBoard->isChecked());

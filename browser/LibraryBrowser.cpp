@@ -44,38 +44,38 @@ QString ResultText(std::uint8_t gosType, std::uint8_t result) {
 }  // namespace
 
 TLibraryBrowser::TLibraryBrowser(TFolderTree* treeView, QTreeWidget* listView, IBrowserHost& host)
-    : TreeView(treeView), ListView(listView), FHost(host), FRecordIcon(ResourcePath(u"tree", u"record")) {
-  TreeView->setHeaderHidden(true);
-  TreeView->setIndentation(19);
-  TreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  TreeView->setSelectionMode(QAbstractItemView::SingleSelection);
+    : FTreeView(treeView), FListView(listView), FHost(host), FRecordIcon(ResourcePath(u"tree", u"record")) {
+  FTreeView->setHeaderHidden(true);
+  FTreeView->setIndentation(19);
+  FTreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  FTreeView->setSelectionMode(QAbstractItemView::SingleSelection);
   // The selected folder keeps its light blue background when the tree loses the focus.
-  TreeView->setStyleSheet(QStringLiteral("QTreeView::item:selected, QTreeView::item:selected:!active "
+  FTreeView->setStyleSheet(QStringLiteral("QTreeView::item:selected, QTreeView::item:selected:!active "
                                          "{ background: #3399FF; color: white; }"));
-  ListView->setColumnCount(4);
-  ListView->setHeaderLabels({QStringLiteral("棋谱名称"), QStringLiteral("棋谱类型"), QStringLiteral("答题记录"),
+  FListView->setColumnCount(4);
+  FListView->setHeaderLabels({QStringLiteral("棋谱名称"), QStringLiteral("棋谱类型"), QStringLiteral("答题记录"),
                              QStringLiteral("关联语音")});
   const int widths[] = {300, 80, 80, 300};
   for (int i = 0; i < 4; ++i)
-    ListView->setColumnWidth(i, widths[i]);
-  ListView->header()->setSectionsClickable(false);
-  ListView->setRootIsDecorated(false);
-  ListView->setSelectionBehavior(QAbstractItemView::SelectRows);
-  ListView->setSelectionMode(QAbstractItemView::SingleSelection);
-  ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  ListView->setUniformRowHeights(true);
-  TreeView->OnChanging = [this] { return TreeViewChanging(); };
-  TreeView->OnMouseDown = [this](Qt::MouseButton button, QTreeWidgetItem* node) { TreeViewMouseDown(button, node); };
-  QObject::connect(TreeView, &QTreeWidget::currentItemChanged,
+    FListView->setColumnWidth(i, widths[i]);
+  FListView->header()->setSectionsClickable(false);
+  FListView->setRootIsDecorated(false);
+  FListView->setSelectionBehavior(QAbstractItemView::SelectRows);
+  FListView->setSelectionMode(QAbstractItemView::SingleSelection);
+  FListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  FListView->setUniformRowHeights(true);
+  FTreeView->OnChanging = [this] { return TreeViewChanging(); };
+  FTreeView->OnMouseDown = [this](Qt::MouseButton button, QTreeWidgetItem* node) { TreeViewMouseDown(button, node); };
+  QObject::connect(FTreeView, &QTreeWidget::currentItemChanged,
                    [this](QTreeWidgetItem* current, QTreeWidgetItem*) { TreeViewChange(current); });
-  QObject::connect(ListView, &QTreeWidget::itemDoubleClicked, [this] { ListViewDblClick(); });
+  QObject::connect(FListView, &QTreeWidget::itemDoubleClicked, [this] { ListViewDblClick(); });
 }
 
 void TLibraryBrowser::AddRoots() {
-  WrongRoot = new QTreeWidgetItem(TreeView, {QStringLiteral("错题棋谱库")});
-  WrongRoot->setIcon(0, FolderIcon());
-  UserRoot = new QTreeWidgetItem(TreeView, {QStringLiteral("用户棋谱库")});
-  UserRoot->setIcon(0, FolderIcon());
+  FWrongRoot = new QTreeWidgetItem(FTreeView, {QStringLiteral("错题棋谱库")});
+  FWrongRoot->setIcon(0, FolderIcon());
+  FUserRoot = new QTreeWidgetItem(FTreeView, {QStringLiteral("用户棋谱库")});
+  FUserRoot->setIcon(0, FolderIcon());
 }
 
 void TLibraryBrowser::AddDirNodes(QTreeWidgetItem* parent, TGosItem* first) {
@@ -86,7 +86,7 @@ void TLibraryBrowser::AddDirNodes(QTreeWidgetItem* parent, TGosItem* first) {
   };
   std::vector<TPending> pending{{parent, first}};
   const QIcon icon = FolderIcon();
-  TreeView->setUpdatesEnabled(false);
+  FTreeView->setUpdatesEnabled(false);
   while (!pending.empty()) {
     TPending p = pending.back();
     pending.pop_back();
@@ -105,11 +105,11 @@ void TLibraryBrowser::AddDirNodes(QTreeWidgetItem* parent, TGosItem* first) {
       }
     }
   }
-  TreeView->setUpdatesEnabled(true);
+  FTreeView->setUpdatesEnabled(true);
 }
 
-TTOQFile* TLibraryBrowser::LibraryOf(QTreeWidgetItem* root) const {
-  if (root == UserRoot)
+TTOQFile* TLibraryBrowser::LibraryOfRoot(QTreeWidgetItem* root) const {
+  if (root == FUserRoot)
     return &SysLibrary;
   for (const TOpenedLibrary& opened : FOpened)
     if (opened.Root == root)
@@ -118,7 +118,7 @@ TTOQFile* TLibraryBrowser::LibraryOf(QTreeWidgetItem* root) const {
 }
 
 void TLibraryBrowser::AddRow(TGosItem* item) {
-  auto* row = new QTreeWidgetItem(ListView, {GbkText(item->Name), TypeText(item->GosType), ResultText(item->GosType, item->Result),
+  auto* row = new QTreeWidgetItem(FListView, {GbkText(item->Name), TypeText(item->GosType), ResultText(item->GosType, item->Result),
                                              GbkText(item->VoiceName)});
   row->setIcon(0, FRecordIcon);
   row->setData(0, kEntryRole, QVariant::fromValue(reinterpret_cast<quintptr>(item)));
@@ -127,12 +127,12 @@ void TLibraryBrowser::AddRow(TGosItem* item) {
 void TLibraryBrowser::FillGosList(QTreeWidgetItem* node) {
   if (node == nullptr)
     return;
-  if (node == WrongRoot) {
+  if (node == FWrongRoot) {
     ListWrongRecords();
     return;
   }
   TGosItem* first = nullptr;
-  if (TTOQFile* library = LibraryOf(node))
+  if (TTOQFile* library = LibraryOfRoot(node))
     first = library->First;
   else if (TGosItem* folder = EntryOf(node))
     first = folder->FirstChild;
@@ -155,10 +155,10 @@ void TLibraryBrowser::AddWrongRecords(TGosItem* first) {
 }
 
 void TLibraryBrowser::RebuildList(QTreeWidgetItem* node) {
-  ListView->setUpdatesEnabled(false);
-  ListView->clear();
+  FListView->setUpdatesEnabled(false);
+  FListView->clear();
   FillGosList(node);
-  ListView->setUpdatesEnabled(true);
+  FListView->setUpdatesEnabled(true);
 }
 
 bool TLibraryBrowser::TreeViewChanging() {
@@ -172,15 +172,15 @@ void TLibraryBrowser::TreeViewChange(QTreeWidgetItem* node) {
 }
 
 void TLibraryBrowser::TreeViewMouseDown(Qt::MouseButton button, QTreeWidgetItem* node) {
-  ClickedNode = node;
+  FClickedNode = node;
   if (!FHost.BoardPageShown() || button != Qt::LeftButton)
     return;
-  if (TreeView->currentItem() != ClickedNode || ClickedNode == nullptr)
+  if (FTreeView->currentItem() != FClickedNode || FClickedNode == nullptr)
     return;
   if (FHost.TestAnswerDown() && FHost.ConfirmStopTest() == QMessageBox::No)
     return;
-  if (ClickedNode == WrongRoot)
-    TreeViewChange(ClickedNode);
+  if (FClickedNode == FWrongRoot)
+    TreeViewChange(FClickedNode);
   else
     FHost.ShowBoardPage(false);
 }
@@ -197,18 +197,18 @@ void TLibraryBrowser::Edit_ClearResultClick() {
   for (const TOpenedLibrary& opened : FOpened)
     n += opened.Library->ClearResults(nullptr);
   if (n > 0) {
-    ListView->setUpdatesEnabled(false);
-    if (TreeView->currentItem() == WrongRoot) {
-      ListView->clear();
+    FListView->setUpdatesEnabled(false);
+    if (FTreeView->currentItem() == FWrongRoot) {
+      FListView->clear();
     } else {
-      for (int i = 0; i < ListView->topLevelItemCount(); ++i)
-        ListView->topLevelItem(i)->setText(2, {});
+      for (int i = 0; i < FListView->topLevelItemCount(); ++i)
+        FListView->topLevelItem(i)->setText(2, {});
     }
-    ListView->setUpdatesEnabled(true);
+    FListView->setUpdatesEnabled(true);
   }
   if (FHost.BoardPageShown())
     FHost.ShowBoardPage(false);
-  ShowMessage(ListView->window(), {QStringLiteral("整个棋库清理完毕, 共清除%1个记录！").arg(n), QStringLiteral("Tovik"),
+  ShowMessage(FListView->window(), {QStringLiteral("整个棋库清理完毕, 共清除%1个记录！").arg(n), QStringLiteral("Tovik"),
                                    QMessageBox::NoIcon, QMessageBox::Ok});
 }
 
@@ -227,7 +227,7 @@ bool TLibraryBrowser::OpenLibraryFile(const QString& path, QString& error) {
     error = QString::fromUtf8(e.what());
     return false;
   }
-  auto* root = new QTreeWidgetItem(TreeView, {QFileInfo(path).completeBaseName()});
+  auto* root = new QTreeWidgetItem(FTreeView, {QFileInfo(path).completeBaseName()});
   root->setIcon(0, FolderIcon());
   AddDirNodes(root, library->First);
   FOpened.push_back({std::move(library), root});
@@ -235,56 +235,96 @@ bool TLibraryBrowser::OpenLibraryFile(const QString& path, QString& error) {
 }
 
 TGosItem* TLibraryBrowser::RowItem(int row) const {
-  return EntryOf(ListView->topLevelItem(row));
+  return EntryOf(FListView->topLevelItem(row));
 }
 
 int TLibraryBrowser::RowCount() const {
-  return ListView->topLevelItemCount();
+  return FListView->topLevelItemCount();
 }
 
 int TLibraryBrowser::SelectedRow() const {
-  const QList<QTreeWidgetItem*> selected = ListView->selectedItems();
-  return selected.isEmpty() ? -1 : ListView->indexOfTopLevelItem(selected.first());
+  const QList<QTreeWidgetItem*> selected = FListView->selectedItems();
+  return selected.isEmpty() ? -1 : FListView->indexOfTopLevelItem(selected.first());
 }
 
 void TLibraryBrowser::SelectRow(int row) {
-  QTreeWidgetItem* item = ListView->topLevelItem(row);
-  ListView->clearSelection();
+  QTreeWidgetItem* item = FListView->topLevelItem(row);
+  FListView->clearSelection();
   if (item == nullptr)
     return;
-  ListView->setCurrentItem(item);
+  FListView->setCurrentItem(item);
   item->setSelected(true);
-  ListView->scrollToItem(item);
+  FListView->scrollToItem(item);
 }
 
 void TLibraryBrowser::ShowRowResult(int row, std::uint8_t result) {
-  if (QTreeWidgetItem* item = ListView->topLevelItem(row)) {
+  if (QTreeWidgetItem* item = FListView->topLevelItem(row)) {
     item->setText(2, ResultText(kGosProblem, result));
   }
 }
 
 void TLibraryBrowser::RemoveRow(int row) {
-  delete ListView->takeTopLevelItem(row);
+  delete FListView->takeTopLevelItem(row);
 }
 
 int TLibraryBrowser::NodeCount() const {
   int count = 0;
-  for (QTreeWidgetItemIterator it(TreeView); *it != nullptr; ++it)
+  for (QTreeWidgetItemIterator it(FTreeView); *it != nullptr; ++it)
     ++count;
   return count;
 }
 
 int TLibraryBrowser::NodePosition(QTreeWidgetItem* node) const {
   int position = 0;
-  for (QTreeWidgetItemIterator it(TreeView); *it != nullptr; ++it, ++position)
+  for (QTreeWidgetItemIterator it(FTreeView); *it != nullptr; ++it, ++position)
     if (*it == node)
       return position;
   return -1;
 }
 
 QTreeWidgetItem* TLibraryBrowser::NodeAt(int position) const {
-  for (QTreeWidgetItemIterator it(TreeView); *it != nullptr; ++it)
+  for (QTreeWidgetItemIterator it(FTreeView); *it != nullptr; ++it)
     if (position-- == 0)
       return *it;
+  return nullptr;
+}
+
+bool TLibraryBrowser::WrongListShown() const {
+  return FTreeView->currentItem() == FWrongRoot;
+}
+
+std::optional<QString> TLibraryBrowser::FolderTitle() const {
+  if (const QTreeWidgetItem* node = FTreeView->currentItem())
+    return node->text(0);
+  return std::nullopt;
+}
+
+QString TLibraryBrowser::RowTitle(int row) const {
+  const QTreeWidgetItem* item = FListView->topLevelItem(row);
+  return item != nullptr ? item->text(0) : QString();
+}
+
+void TLibraryBrowser::RefreshList() {
+  TreeViewChange(FTreeView->currentItem());
+}
+
+void TLibraryBrowser::FocusList() {
+  FListView->setFocus();
+}
+
+TTOQFile* TLibraryBrowser::LibraryOf(const TGosItem* record) const {
+  if (record == nullptr)
+    return nullptr;
+  // A library is known by its first top-level entry.
+  const TGosItem* first = record;
+  while (first->Parent != nullptr)
+    first = first->Parent;
+  while (first->Prev != nullptr)
+    first = first->Prev;
+  if (first == SysLibrary.First)
+    return &SysLibrary;
+  for (const TOpenedLibrary& opened : FOpened)
+    if (first == opened.Library->First)
+      return opened.Library.get();
   return nullptr;
 }

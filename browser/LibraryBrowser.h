@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,17 +67,35 @@ public:
   int NodeCount() const;
   int NodePosition(QTreeWidgetItem* node) const;
   QTreeWidgetItem* NodeAt(int position) const;
+  //The root of the wrong answers and the root of the program-wide library.
+  QTreeWidgetItem* WrongRoot() const { return FWrongRoot; }
+  QTreeWidgetItem* UserRoot() const { return FUserRoot; }
 
-  TFolderTree* TreeView;
-  QTreeWidget* ListView;
-  QTreeWidgetItem* WrongRoot = nullptr;
-  QTreeWidgetItem* UserRoot = nullptr;
-  QTreeWidgetItem* ClickedNode = nullptr;
+  // ---- What the practice logic asks ----
+  //Whether the list shows the wrong answers gathered from every library.
+  bool WrongListShown() const;
+  //The name of the selected folder; nothing when no folder is selected.
+  std::optional<QString> FolderTitle() const;
+  //The record name a list row shows.
+  QString RowTitle(int row) const;
+  //Fill the list again for the selected folder, as choosing it does (the board page closes).
+  void RefreshList();
+  //Give the record list the keyboard focus.
+  void FocusList();
+  //The library holding a listed record: the program-wide one or one the user opened; nil for
+  //nil or a record of none of them.
+  TTOQFile* LibraryOf(const TGosItem* record) const;
 
 private:
   void AddRow(TGosItem* item);
   void RebuildList(QTreeWidgetItem* node);
-  TTOQFile* LibraryOf(QTreeWidgetItem* root) const;
+  TTOQFile* LibraryOfRoot(QTreeWidgetItem* root) const;
+
+  TFolderTree* FTreeView;
+  QTreeWidget* FListView;
+  QTreeWidgetItem* FWrongRoot = nullptr;
+  QTreeWidgetItem* FUserRoot = nullptr;
+  QTreeWidgetItem* FClickedNode = nullptr;
 
   IBrowserHost& FHost;
   QIcon FRecordIcon;  // one icon shared by every row

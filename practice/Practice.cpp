@@ -5,7 +5,6 @@
 #include "RecordText.h"
 #include "ResourceWave.h"
 #include "SoundCheck.h"
-#include "SysLibrary.h"
 
 #include <QAction>
 #include <QAudioOutput>
@@ -69,10 +68,11 @@ void TPractice::OpenGos() {
   if (row < 0)
     return;
   CurrentGos = FBrowser->RowItem(row);
-  if (CurrentGos == nullptr)
+  TTOQFile* library = FBrowser->LibraryOf(CurrentGos);
+  if (CurrentGos == nullptr || library == nullptr)
     return;
   TGoKernel& k = Kernel();
-  SysLibrary.LoadRecord(CurrentGos, k);
+  library->LoadRecord(CurrentGos, k);
   NoMoves = k.Root->Next == nullptr;
   FBoard.GosType = CurrentGos->GosType;
   ApplyBoardSettings();
@@ -88,7 +88,7 @@ void TPractice::OpenGos() {
     ShowBoardPage(true);
   }
   C.TB_GuessNext->setEnabled(IsReplay());
-  C.TB_TestAnswer->setEnabled(IsProblem() && FBrowser->TreeView->currentItem() != FBrowser->WrongRoot);
+  C.TB_TestAnswer->setEnabled(IsProblem() && !FBrowser->WrongListShown());
   C.SB_PrevGos->setEnabled(GosIndex > 0);
   C.SB_NextGos->setEnabled(GosIndex < GosCount - 1);
   C.SB_Back->setEnabled(NoMTP);
@@ -118,15 +118,16 @@ void TPractice::RefreshGos(bool redraw) {
 
 QString TPractice::GetGosTitle() const {
   const int row = FBrowser->SelectedRow();
-  QString title = row >= 0 ? FBrowser->ListView->topLevelItem(row)->text(0) : QString();
+  QString title = row >= 0 ? FBrowser->RowTitle(row) : QString();
   const TGoKernel& k = Kernel();
   if (IsReplay()) {
     const std::string name = GetPropText(k.Current, "N");
     if (!name.empty())
       title += QStringLiteral(" - ") + RecordText(k, name);
   }
-  if (!C.View_ShowDir->isChecked() && FBrowser->TreeView->currentItem() != nullptr)
-    title = FBrowser->TreeView->currentItem()->text(0) + QStringLiteral(" - ") + title;
+  if (!C.View_ShowDir->isChecked())
+    if (const std::optional<QString> folder = FBrowser->FolderTitle())
+      title = *folder + QStringLiteral(" - ") + title;
   return title;
 }
 

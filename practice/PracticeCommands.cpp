@@ -5,17 +5,16 @@
 
 #include <QAction>
 #include <QMessageBox>
-#include <QTreeWidget>
 
 void TPractice::TB_BackListClick() {
   if (!BoardPageShown() || ConfirmStopTest() == QMessageBox::No)
     return;
   // The wrong-answer list is rebuilt: answers given meanwhile change it.
-  if (FBrowser->TreeView->currentItem() == FBrowser->WrongRoot)
-    FBrowser->TreeViewChange(FBrowser->WrongRoot);
+  if (FBrowser->WrongListShown())
+    FBrowser->RefreshList();
   else
     ShowBoardPage(false);
-  FBrowser->ListView->setFocus();
+  FBrowser->FocusList();
 }
 
 void TPractice::TB_PrevGosClick() {
@@ -27,7 +26,7 @@ void TPractice::TB_PrevGosClick() {
   const int row = FBrowser->SelectedRow();
   if (row < 0)
     return;
-  FBrowser->ListView->setFocus();
+  FBrowser->FocusList();
   FBrowser->SelectRow(row > 0 ? row - 1 : row);
 }
 
@@ -40,13 +39,13 @@ void TPractice::TB_NextGosClick() {
   const int row = FBrowser->SelectedRow();
   if (row < 0)
     return;
-  FBrowser->ListView->setFocus();
+  FBrowser->FocusList();
   FBrowser->SelectRow(row < FBrowser->RowCount() - 1 ? row + 1 : row);
 }
 
 // In the wrong-answer view a problem answered right leaves the list once the user moves on.
 void TPractice::DropSolvedRow(int row) {
-  if (FBrowser->TreeView->currentItem() != FBrowser->WrongRoot)
+  if (!FBrowser->WrongListShown())
     return;
   const TGosItem* left = FBrowser->RowItem(row);
   if (left == nullptr || left->Result != kResultRight)

@@ -2,7 +2,6 @@
 #include "Practice.h"
 
 #include "BoardImage.h"
-#include "SysLibrary.h"
 
 #include <QAction>
 #include <QPainter>
@@ -18,7 +17,8 @@ void TPractice::ReportResult(const QString& name) {
   if (IsProblem()) {
     AnswerDone = true;
     const std::uint8_t result = success ? kResultRight : kResultWrong;
-    SysLibrary.SetResult(CurrentGos, result);
+    if (TTOQFile* library = FBrowser->LibraryOf(CurrentGos))
+      library->SetResult(CurrentGos, result);
     FBrowser->ShowRowResult(FBrowser->SelectedRow(), result);
     if (FindProp(Kernel().Current, {"C"}) == nullptr)
       C.Memo->setPlainText(success ? QStringLiteral("正解") : QStringLiteral("失败"));

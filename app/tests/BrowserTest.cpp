@@ -24,13 +24,13 @@ TEST_F(WindowTest, FolderListsItsRecordsWithTypeAndResult) {
 }
 
 TEST_F(WindowTest, WrongAnswersAreGatheredAndCleared) {
-  Form->TreeView->setCurrentItem(Form->Browser->WrongRoot);
+  Form->TreeView->setCurrentItem(Form->Browser->WrongRoot());
   EXPECT_EQ(Form->ListView->topLevelItemCount(), 0);
   Form->TreeView->setCurrentItem(Folder(QStringLiteral("吃子练习")));
   SysLibrary.SetResult(Form->Browser->RowItem(0), kResultWrong);
   SysLibrary.SetResult(Form->Browser->RowItem(2), kResultWrong);
   SysLibrary.SetResult(Form->Browser->RowItem(1), kResultRight);
-  Form->TreeView->setCurrentItem(Form->Browser->WrongRoot);
+  Form->TreeView->setCurrentItem(Form->Browser->WrongRoot());
   ASSERT_EQ(Form->ListView->topLevelItemCount(), 2);
   EXPECT_EQ(Form->ListView->topLevelItem(1)->text(0), QStringLiteral("第3题"));
   EXPECT_EQ(Form->ListView->topLevelItem(1)->text(2), QStringLiteral("答错"));
@@ -99,6 +99,12 @@ TEST_F(WindowTest, OpeningALibraryFileAddsARoot) {
   EXPECT_EQ(root->parent(), nullptr);
   Form->TreeView->setCurrentItem(Folder(QStringLiteral("我的题")));
   ASSERT_EQ(Form->ListView->topLevelItemCount(), 1);
+  // Its records are loaded from it and keep their results in it, not in the program's library.
+  TTOQFile* library = Form->Browser->LibraryOf(Form->Browser->RowItem(0));
+  ASSERT_NE(library, nullptr);
+  EXPECT_NE(library, &SysLibrary);
+  EXPECT_EQ(Form->Browser->LibraryOf(SysLibrary.First->FirstChild->FirstChild), &SysLibrary);
+  EXPECT_EQ(Form->Browser->LibraryOf(nullptr), nullptr);
   Form->Browser->SelectRow(0);
   Form->Browser->ListViewDblClick();
   EXPECT_TRUE(Form->Practice->BoardPageShown());

@@ -84,8 +84,8 @@ void EndToEndTest::SolveOpenProblem(const QString& name) {
 int EndToEndTest::SolveAll() {
   int solved = 0;
   std::vector<QTreeWidgetItem*> folders;
-  for (QTreeWidgetItemIterator it(Form->Browser->UserRoot); *it != nullptr; ++it)
-    if (*it != Form->Browser->UserRoot && (*it)->parent() != nullptr)
+  for (QTreeWidgetItemIterator it(Form->Browser->UserRoot()); *it != nullptr; ++it)
+    if (*it != Form->Browser->UserRoot() && (*it)->parent() != nullptr)
       folders.push_back(*it);
   for (QTreeWidgetItem* folder : folders) {
     Form->TreeView->setCurrentItem(folder);

@@ -80,7 +80,7 @@ TEST_F(WindowTest, ProblemOpensAtItsStartNode) {
 TEST_F(WindowTest, TestButtonStaysOffInTheWrongAnswerFolder) {
   OpenRecord(QStringLiteral("吃子练习"), 0);
   Form->Practice->CurrentGos->Result = kResultWrong;
-  Form->TreeView->setCurrentItem(Form->Browser->WrongRoot);
+  Form->TreeView->setCurrentItem(Form->Browser->WrongRoot());
   ASSERT_EQ(Form->ListView->topLevelItemCount(), 1);
   Form->Browser->SelectRow(0);
   Form->Browser->ListViewDblClick();

@@ -18,8 +18,8 @@
 
 TEST_F(WindowTest, FirstRunWithoutSettings) {
   EXPECT_EQ(Form->size(), QSize(1007, 645));
-  EXPECT_EQ(Form->TreeView->currentItem(), Form->Browser->UserRoot);
-  EXPECT_TRUE(Form->Browser->UserRoot->isExpanded());
+  EXPECT_EQ(Form->TreeView->currentItem(), Form->Browser->UserRoot());
+  EXPECT_TRUE(Form->Browser->UserRoot()->isExpanded());
   EXPECT_EQ(Form->ListView->topLevelItemCount(), 0);  // the top level holds only a folder
   EXPECT_FALSE(Form->Practice->BoardPageShown());
   EXPECT_EQ(Form->windowTitle(), QStringLiteral("Tovik 习题训练 3.0"));
@@ -67,11 +67,11 @@ TEST_F(WindowTest, SettingsRoundTripReopensTheRecord) {
 }
 
 TEST_F(WindowTest, WrongRootIsRememberedWithoutARow) {
-  Form->TreeView->setCurrentItem(Form->Browser->WrongRoot);
+  Form->TreeView->setCurrentItem(Form->Browser->WrongRoot());
   CloseWindow();
   EXPECT_EQ(TIniFile(SettingsPath().toStdString()).ReadInteger("GosValue", "GosPos", 0), -1);
   OpenWindow();
-  EXPECT_EQ(Form->TreeView->currentItem(), Form->Browser->WrongRoot);
+  EXPECT_EQ(Form->TreeView->currentItem(), Form->Browser->WrongRoot());
   EXPECT_FALSE(Form->Practice->BoardPageShown());
 }
 
@@ -85,7 +85,7 @@ TEST_F(WindowTest, DamagedSettingsFallBackToUsableValues) {
   OpenWindow();
   EXPECT_EQ(Form->size(), QSize(1007, 645));
   EXPECT_GT(Form->Memo->font().pointSize(), 0);
-  EXPECT_EQ(Form->TreeView->currentItem(), Form->Browser->UserRoot);  // DirPos out of range
+  EXPECT_EQ(Form->TreeView->currentItem(), Form->Browser->UserRoot());  // DirPos out of range
   EXPECT_FALSE(Form->Practice->BoardPageShown());
   // Missing switches read as off.
   EXPECT_FALSE(Form->Setup_AutoAnswer->isChecked());

@@ -112,7 +112,7 @@ TEST_F(PracticeTest, WrongAnswerView) {
   Click("gg");
   QTest::mouseClick(c.SB_NextGos, Qt::LeftButton);
   Click("dd");
-  Form->TreeView->setCurrentItem(Form->Browser->WrongRoot);
+  Form->TreeView->setCurrentItem(Form->Browser->WrongRoot());
   ASSERT_EQ(Form->ListView->topLevelItemCount(), 2);
   EXPECT_EQ(Form->ListView->topLevelItem(0)->text(2), QStringLiteral("答错"));
   Open(QString(), 0);
