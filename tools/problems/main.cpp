@@ -1,6 +1,6 @@
 // tovik-problems: generates the built-in problems and verifies finished problem records.
 #include "GenerateCommand.h"
-#include "VerifyCommand.h"
+#include "Verifier.h"
 
 #include <iostream>
 #include <string>

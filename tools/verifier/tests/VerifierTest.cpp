@@ -35,15 +35,15 @@ TEST(Verifier, FindsFaults) {
     std::string_view error;  // a part of the message
   };
   const Row rows[] = {
-      {"winning move left out", "黑先杀", "(;B[aa];W[ba])(;B[ca];W[ba])", "the winning move ba is missing"},
+      {"winning move left out", "黑先杀", "(;B[aa];W[ba])(;B[ca];W[ba])", "the move ba also wins but is not in the record"},
       {"winning move without KEY", "黑先杀", "(;B[ba])(;B[aa];W[ba])", "the winning move ba is marked wrong"},
       {"wrong move marked correct", "黑先杀", "(;B[ba]KEY[])(;B[aa]KEY[])", "aa is marked correct"},
-      {"refutation that fails", "黑先杀", "(;B[ba]KEY[])(;B[ca];W[aa])", "the wrong line through aa is not lost"},
+      {"refutation that fails", "黑先杀", "(;B[ba]KEY[])(;B[ca];W[aa])", "the reply aa to a wrong move is no refutation"},
       {"wrong move without refutation", "黑先杀", "(;B[ba]KEY[])(;B[aa])", "aa has no refutation"},
       {"the same move twice at a fork", "黑先杀", "(;B[ba]KEY[])(;B[aa];W[ba])(;B[aa];W[ca])",
        "alternatives begin with the same move"},
       {"two black moves in a row", "黑先杀", "(;B[ba];B[aa]KEY[])", "does not alternate"},
-      {"move outside the area", "黑先杀", "(;B[ba]KEY[])(;B[ss];W[ba])", "outside the problem's area"},
+      {"move outside the area", "黑先杀", "(;B[ba]KEY[])(;B[ss];W[ba])", "outside the problem's region"},
       {"the wrong side to play", "白先活", kGoodLines, "not the first player's"},
       {"no instruction", "黑先", kGoodLines, "is no instruction"},
       {"KEY in the middle of a line", "黑先杀", "(;B[ba]KEY[];W[aa];B[ca])", "KEY stands on a node"},

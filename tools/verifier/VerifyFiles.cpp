@@ -1,5 +1,3 @@
-#include "VerifyCommand.h"
-
 #include "Verifier.h"
 
 #include <chrono>

@@ -1,0 +1,298 @@
+#include "ProofSearch.h"
+
+#include "PlainLife.h"
+
+#include <climits>
+
+namespace {
+
+// No built-in problem needs lines this long; a search that would is given up as unknown.
+constexpr int kMaxDepth = 64;
+// Positions one judgement may search before it gives up.
+constexpr std::uint64_t kBudget = 20'000'000;
+// A move value beside the three of a position: the move may not be played.
+constexpr int kIllegal = 3;
+// In place of a move: judge the position itself, or no move is known to try first.
+constexpr int kNoMove = INT_MIN;
+
+// Keys that tell apart the same stones with another side to move, after a pass, or with
+// another ko master.
+constexpr std::uint64_t kWhiteToMove = 0x9E3779B97F4A7C15ull;
+constexpr std::uint64_t kAfterPass = 0xC2B2AE3D27D4EB4Full;
+constexpr std::uint64_t kWhiteMaster = 0x165667B19E3779F9ull;
+
+std::uint8_t Other(std::uint8_t colour) {
+  return colour == kBlack ? kWhite : kBlack;
+}
+
+}  // namespace
+
+TProofSearch::TProofSearch(const TProblemArea& area, bool sekiLives)
+    : FArea(area), FSekiLives(sekiLives), FMoves(area.Region) {
+  for (const TPlainSet& t : area.Targets)
+    FTargetCells |= t;
+}
+
+bool TProofSearch::Extend(TLine& line, std::uint8_t colour, int cell, TPlainMove* move) {
+  if (cell == kPassMove) {
+    line.Seen.push_back(line.Board.Hash());
+    return true;
+  }
+  TPlainBoard next = line.Board;
+  if (!next.Play(cell, colour, move))
+    return false;
+  for (const std::uint64_t seen : line.Seen)
+    if (seen == next.Hash())
+      return false;
+  line.Board = next;
+  line.Seen.push_back(next.Hash());
+  return true;
+}
+
+TOutcome TProofSearch::Judge(const TLine& line, std::uint8_t toMove) {
+  return Combine(line, toMove, kNoMove);
+}
+
+TOutcome TProofSearch::JudgeMove(const TLine& line, std::uint8_t mover, int cell) {
+  return Combine(line, mover, cell);
+}
+
+// Being ko master only adds choices, so a side that wins without it wins with it too.
+TOutcome TProofSearch::Combine(const TLine& line, std::uint8_t toMove, int move) {
+  const TValue without = Solve(line, toMove, move, Other(toMove));
+  if (without == kWin)
+    return TOutcome::Win;
+  const TValue with = Solve(line, toMove, move, toMove);
+  if (with == kLoss)
+    return TOutcome::Loss;
+  if (without == kLoss && with == kWin)
+    return TOutcome::Ko;
+  return TOutcome::Unknown;
+}
+
+TProofSearch::TValue TProofSearch::Solve(const TLine& line, std::uint8_t toMove, int move, std::uint8_t master) {
+  FMaster = master;
+  FPath = line.Seen;
+  FBudget = FNodes + kBudget;
+  for (int depth = 1; depth <= kMaxDepth && FNodes < FBudget; ++depth) {
+    int oldest = INT_MAX;
+    const int v = move == kNoMove ? Search(line.Board, toMove, false, depth, oldest)
+                                  : MoveValue(line.Board, toMove, false, move, depth, oldest);
+    if (v == kWin || v == kLoss)
+      return static_cast<TValue>(v);
+  }
+  return kOpen;
+}
+
+std::uint64_t TProofSearch::Key(const TPlainBoard& board, std::uint8_t toMove, bool afterPass) const {
+  return board.Hash() ^ (toMove == kWhite ? kWhiteToMove : 0) ^ (afterPass ? kAfterPass : 0) ^
+         (FMaster == kWhite ? kWhiteMaster : 0);
+}
+
+bool TProofSearch::TakesTarget(const TPlainMove& move, std::uint8_t mover) const {
+  return FArea.Aim == TAim::Capture && mover == FArea.Attacker && (move.Captured & FTargetCells).any() &&
+         (!move.KoShape || FMaster == mover);
+}
+
+bool TProofSearch::Settled(const TPlainBoard& board, std::uint8_t toMove, TValue& value) {
+  // The test depends on the stones only, and every deepening meets the same boards again.
+  auto [it, added] = FSettled.try_emplace(board.Hash(), kUnsettled);
+  if (added)
+    it->second = Decided(board);
+  if (it->second == kUnsettled)
+    return false;
+  value = (toMove == FArea.Defender) == (it->second == kDefenderWins) ? kWin : kLoss;
+  return true;
+}
+
+TProofSearch::TDecision TProofSearch::Decided(const TPlainBoard& board) const {
+  const std::uint8_t d = FArea.Defender;
+  const std::uint8_t a = FArea.Attacker;
+  auto result = [](bool defenderWins) { return defenderWins ? kDefenderWins : kAttackerWins; };
+  if (FArea.Aim == TAim::Capture) {
+    // Each target string must hold a stone that can never be captured: joined to the wall
+    // (the cheap test first), or alive.
+    std::vector<int> alive;
+    for (const TPlainSet& target : FArea.Targets) {
+      int stone = -1;
+      for (const int cell : FMoves)
+        if (target[cell] && board.At(cell) == d)
+          stone = cell;
+      if (stone < 0)
+        return kUnsettled;
+      bool wall = false;
+      board.StringAt(stone, nullptr, &wall);
+      if (!wall)
+        alive.push_back(stone);
+    }
+    if (!alive.empty()) {
+      const TPlainSet safe = SafeStones(board, d);
+      for (const int stone : alive)
+        if (!safe[stone])
+          return kUnsettled;
+    }
+    return result(true);
+  }
+
+  bool defenderInside = false;
+  for (const int cell : FMoves)
+    defenderInside = defenderInside || board.At(cell) == d;
+  if (!defenderInside)
+    return result(false);
+  {
+    const TPlainSet safe = SafeStones(board, d);
+    for (const int cell : FMoves)
+      if (board.At(cell) == d && safe[cell])
+        return result(true);
+  }
+  // The stones each side holds for ever: strings joined to its wall.
+  TPlainSet forever[3];
+  for (int cell = board.FirstCell(); cell < board.EndCell(); ++cell) {
+    const std::uint8_t c = board.At(cell);
+    if ((c == kBlack || c == kWhite) && board.IsWall(cell) && !forever[c][cell])
+      forever[c] |= board.StringAt(cell);
+  }
+  for (const int cell : FMoves) {
+    if (forever[a][cell])
+      continue;
+    bool filled = false;
+    for (const int n : board.Around(cell)) {
+      if (forever[d][n])
+        return kUnsettled;
+      filled = filled || forever[a][n];
+    }
+    if (!filled)
+      return kUnsettled;
+  }
+  return result(false);
+}
+
+TProofSearch::TValue TProofSearch::GameOver(const TPlainBoard& board, std::uint8_t toMove) const {
+  bool defenderWins = true;
+  if (FArea.Aim == TAim::Capture) {
+    for (const TPlainSet& target : FArea.Targets) {
+      bool there = false;
+      for (const int cell : FMoves)
+        there = there || (target[cell] && board.At(cell) == FArea.Defender);
+      defenderWins = defenderWins && there;
+    }
+  } else {
+    bool there = false;
+    for (const int cell : FMoves)
+      there = there || board.At(cell) == FArea.Defender;
+    defenderWins = FSekiLives && there;
+  }
+  return (toMove == FArea.Defender) == defenderWins ? kWin : kLoss;
+}
+
+TProofSearch::TValue TProofSearch::MoveValue(const TPlainBoard& board, std::uint8_t toMove, bool afterPass, int move,
+                                             int depth, int& oldestSeen) {
+  auto negate = [](int v) { return v == kWin ? kLoss : v == kLoss ? kWin : kOpen; };
+  if (move == kPassMove) {
+    if (afterPass)
+      return GameOver(board, toMove);
+    FPath.push_back(board.Hash());
+    const TValue child = Search(board, Other(toMove), true, depth - 1, oldestSeen);
+    FPath.pop_back();
+    return negate(child);
+  }
+  TPlainBoard next = board;
+  TPlainMove info;
+  if (!next.Play(move, toMove, &info))
+    return static_cast<TValue>(kIllegal);
+  // The side that is not ko master may never repeat a board. The master may; doing so wins,
+  // as the other side can then never bring the game to an end it could win.
+  for (std::size_t i = 0; i < FPath.size(); ++i)
+    if (FPath[i] == next.Hash()) {
+      oldestSeen = std::min(oldestSeen, static_cast<int>(i));
+      return toMove == FMaster ? kWin : static_cast<TValue>(kIllegal);
+    }
+  if (TakesTarget(info, toMove))
+    return kWin;
+  FPath.push_back(next.Hash());
+  const TValue child = Search(next, Other(toMove), false, depth - 1, oldestSeen);
+  FPath.pop_back();
+  return negate(child);
+}
+
+// The empty cells of the region, those where strings short of liberties are taken or saved
+// first: a search finds its proofs sooner that way, and its results do not depend on the order.
+std::vector<int> TProofSearch::Ordered(const TPlainBoard& board) const {
+  std::array<int, kPlainCells> urgency{};
+  TPlainSet seen;
+  for (const int cell : FMoves) {
+    if (board.At(cell) == kEmpty || seen[cell])
+      continue;
+    int liberties = 0;
+    const TPlainSet string = board.StringAt(cell, &liberties);
+    seen |= string;
+    if (liberties > 3)
+      continue;
+    for (const int c : FMoves)
+      if (string[c])
+        for (const int n : board.Around(c))
+          if (board.At(n) == kEmpty)
+            urgency[n] = std::max(urgency[n], 4 - liberties);
+  }
+  std::vector<int> moves;
+  for (int level = 3; level >= 0; --level)
+    for (const int cell : FMoves)
+      if (board.At(cell) == kEmpty && urgency[cell] == level)
+        moves.push_back(cell);
+  return moves;
+}
+
+TProofSearch::TValue TProofSearch::Search(const TPlainBoard& board, std::uint8_t toMove, bool afterPass, int depth,
+                                          int& oldestSeen) {
+  if (++FNodes > FBudget)
+    return kOpen;
+  const std::uint64_t key = Key(board, toMove, afterPass);
+  int hint = kNoMove;
+  if (const auto it = FTable.find(key); it != FTable.end()) {
+    if (it->second.Value != kOpen)
+      return it->second.Value;
+    if (it->second.Depth >= depth)
+      return kOpen;
+    hint = it->second.Best;
+  }
+  TValue value;
+  if (Settled(board, toMove, value)) {
+    FTable[key] = TEntry{value, 0, kPassMove};
+    return value;
+  }
+  if (depth <= 0)
+    return kOpen;
+
+  // A result that depends on boards seen before this position cannot be kept for it.
+  const int here = static_cast<int>(FPath.size()) - 1;
+  int oldest = INT_MAX;
+  TValue result = kLoss;
+  int best = kPassMove;
+  auto consider = [&](int move) {
+    const int v = MoveValue(board, toMove, afterPass, move, depth, oldest);
+    if (v == kIllegal || v == kLoss)
+      return false;
+    if (result == kLoss)
+      best = move;
+    if (v == kWin) {
+      result = kWin;
+      best = move;
+      return true;
+    }
+    result = kOpen;
+    return false;
+  };
+  bool done = hint != kNoMove && consider(hint);
+  const std::vector<int> moves = Ordered(board);
+  for (std::size_t i = 0; i < moves.size() && !done; ++i)
+    if (moves[i] != hint)
+      done = consider(moves[i]);
+  if (!done && hint != kPassMove)
+    consider(kPassMove);
+  if (FNodes > FBudget)
+    return kOpen;
+  if (oldest >= here)
+    FTable[key] = TEntry{result, static_cast<std::int16_t>(depth), static_cast<std::int16_t>(best)};
+  oldestSeen = std::min(oldestSeen, oldest);
+  return result;
+}
