@@ -194,6 +194,7 @@ private:
   std::uint32_t FScanGeneration = 0;
   int FScanStones = 0;
   int FScanLiberties = 0;
+  TGoPos FScanList[kMaxSize * kMaxSize];  // the stones of the last scan, FScanStones of them
   // Replay works through this path buffer instead of recursing along Prev.
   std::vector<TGoNode*> FPath;
   // While positive, tree edits leave the rebuild to the outermost operation.

@@ -90,13 +90,11 @@ void TGoKernel::ScanGroup(int col, int row) {
   FScanStones = 0;
   FScanLiberties = 0;
 
-  TGoPos stack[kMaxSize * kMaxSize];
-  int top = 0;
+  // FScanList collects the group's stones; those before next have had their neighbours looked at.
   FScanStamp[col][row] = stone;
-  ++FScanStones;
-  stack[top++] = MakePos(col, row);
-  while (top > 0) {
-    const TGoPos p = stack[--top];
+  FScanList[FScanStones++] = MakePos(col, row);
+  for (int next = 0; next < FScanStones; ++next) {
+    const TGoPos p = FScanList[next];
     for (int d = 0; d < 4; ++d) {
       const int c = PosCol(p) + kDCol[d];
       const int r = PosRow(p) + kDRow[d];
@@ -107,8 +105,7 @@ void TGoKernel::ScanGroup(int col, int row) {
       if (there == colour) {
         if (stamp != stone) {
           stamp = stone;
-          ++FScanStones;
-          stack[top++] = MakePos(c, r);
+          FScanList[FScanStones++] = MakePos(c, r);
         }
       } else if (there != kBlack && there != kWhite) {
         if (stamp != liberty) {
@@ -132,11 +129,8 @@ bool TGoKernel::CaptureAround(TGoPos pos, std::uint8_t colour) {
     ScanGroup(c, r);
     if (FScanLiberties > 0)
       continue;
-    const std::uint32_t stone = FScanGeneration + 1;
-    for (int x = 0; x < Size; ++x)
-      for (int y = 0; y < Size; ++y)
-        if (FScanStamp[x][y] == stone)
-          Board[x][y] = TGoCell{};
+    for (int i = 0; i < FScanStones; ++i)
+      Board[PosCol(FScanList[i])][PosRow(FScanList[i])] = TGoCell{};
     captured += FScanStones;
   }
   return captured > 0;

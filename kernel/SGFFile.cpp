@@ -1,5 +1,8 @@
 #include "SGFFile.h"
 
+#include <bit>
+#include <functional>
+
 namespace {
 
 bool IsUpper(std::uint8_t c) {
@@ -97,18 +100,39 @@ bool TSGFFile::ReadValue(std::string& text) {
   return true;
 }
 
-TSGFFile::TOpenProp* TSGFFile::FindOpenProp(std::string_view name) {
-  if (FProps.size() <= kScannedProps) {
+TSGFFile::TOpenProp* TSGFFile::FindOpenProp(std::string_view name, std::size_t hash) {
+  if (FPropSlots.empty()) {
     for (TOpenProp& p : FProps)
-      if (p.Prop->Name == name)
+      if (p.Hash == hash && p.Prop->Name == name)
         return &p;
     return nullptr;
   }
-  if (FPropIndex.empty())
-    for (std::size_t i = 0; i < FProps.size(); ++i)
-      FPropIndex.emplace(FProps[i].Prop->Name, i);
-  const auto it = FPropIndex.find(name);
-  return it != FPropIndex.end() ? &FProps[it->second] : nullptr;
+  const std::size_t mask = FPropSlots.size() - 1;
+  for (std::size_t i = hash & mask; FPropSlots[i] != 0; i = (i + 1) & mask) {
+    TOpenProp& p = FProps[FPropSlots[i] - 1];
+    if (p.Hash == hash && p.Prop->Name == name)
+      return &p;
+  }
+  return nullptr;
+}
+
+// Enters FProps[index] in the table, which is made, or made anew twice as large, as it fills.
+void TSGFFile::IndexOpenProp(std::size_t index) {
+  if (FProps.size() <= kScannedProps)
+    return;
+  auto place = [this](std::size_t i) {
+    const std::size_t mask = FPropSlots.size() - 1;
+    std::size_t slot = FProps[i].Hash & mask;
+    while (FPropSlots[slot] != 0)
+      slot = (slot + 1) & mask;
+    FPropSlots[slot] = static_cast<std::uint32_t>(i + 1);
+  };
+  if (2 * FProps.size() > FPropSlots.size()) {
+    FPropSlots.assign(std::bit_ceil(4 * FProps.size()), 0);
+    for (std::size_t i = 0; i < index; ++i)
+      place(i);
+  }
+  place(index);
 }
 
 // The same as AddProp on Cur, but at constant cost however many properties and values it holds.
@@ -116,7 +140,8 @@ void TSGFFile::AddValue(std::string_view name, std::string_view text) {
   auto* v = new TGoValue;
   v->Text = text;
   Spend(TRecordPool<sizeof(TGoValue)>::kSlotSize + HeapBytes(v->Text));
-  if (TOpenProp* open = FindOpenProp(name)) {
+  const std::size_t hash = std::hash<std::string_view>()(name);
+  if (TOpenProp* open = FindOpenProp(name, hash)) {
     v->Prev = open->Last;
     open->Last->Next = v;
     open->Last = v;
@@ -132,15 +157,13 @@ void TSGFFile::AddValue(std::string_view name, std::string_view text) {
     p->Prev = FProps.back().Prop;
     p->Prev->Next = p;
   }
-  FProps.push_back({p, v});
-  if (!FPropIndex.empty())
-    FPropIndex.emplace(p->Name, FProps.size() - 1);
+  FProps.push_back({p, v, hash});
+  IndexOpenProp(FProps.size() - 1);
 }
 
 void TSGFFile::ReadNode() {
   FProps.clear();
-  if (!FPropIndex.empty())
-    FPropIndex.clear();
+  FPropSlots.clear();
   std::string name;
   std::string text;
   for (;;) {
@@ -225,7 +248,7 @@ void TSGFFile::Parse() {
     ReadTree();
   FLevels.clear();
   FProps.clear();
-  FPropIndex.clear();
+  FPropSlots = {};
   if (!Refusal.empty()) {
     FreeNodes(Root);
     Root = Cur = nullptr;

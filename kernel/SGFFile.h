@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // Reads SGF text into a record tree. One instance per load; it reads malformed text as far as
@@ -48,6 +47,7 @@ private:
   struct TOpenProp {
     TGoProp* Prop;
     TGoValue* Last;
+    std::size_t Hash;  // of the name
   };
 
   void ReadChar(bool raw);
@@ -58,15 +58,17 @@ private:
   void ReadTree();
   void AddElement(std::uint8_t kind);
   void AddValue(std::string_view name, std::string_view text);
-  TOpenProp* FindOpenProp(std::string_view name);
+  TOpenProp* FindOpenProp(std::string_view name, std::size_t hash);
+  void IndexOpenProp(std::size_t index);
   void Spend(std::size_t bytes);
   bool AtEnd() const { return FEnd; }
 
   // The last element added to each open level; nil while the level holds none.
   std::vector<TGoNode*> FLevels;
   std::vector<TOpenProp> FProps;
-  // Name -> index in FProps, built only for nodes with many properties.
-  std::unordered_map<std::string_view, std::size_t> FPropIndex;
+  // For a node with many properties, FProps by name: an open-addressing table of index + 1
+  // (0 for a free slot), a power of two at least twice as large as FProps; empty otherwise.
+  std::vector<std::uint32_t> FPropSlots;
   std::array<std::uint8_t, 65536> FBuffer;
   std::size_t FBufPos = 0;
   std::size_t FBufLen = 0;
