@@ -53,8 +53,8 @@ TEST(BuiltInLibrary, HoldsThreeFoldersOfProvedProblems) {
         bool open = false;
         EXPECT_GT(kernel.CountKeyLeaves(kernel.Root, open), 0) << "no line ends in a correct answer";
       }
-      // The verifier reads UTF-8 instructions; the library stores GBK.
-      const TVerifyReport report = VerifyProblem(GbkText(item->SgfStream->Bytes()).toStdString());
+      // The stored GBK bytes, read by the verifier in the character set the record declares.
+      const TVerifyReport report = VerifyProblem(item->SgfStream->Bytes());
       EXPECT_TRUE(report.Ok) << report.Error;
     }
     EXPECT_EQ(n, 100);
