@@ -2,6 +2,7 @@
 
 #include "PlainLife.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -20,6 +21,7 @@ constexpr int kNoMove = INT_MIN;
 constexpr std::uint64_t kWhiteToMove = 0x9E3779B97F4A7C15ull;
 constexpr std::uint64_t kAfterPass = 0xC2B2AE3D27D4EB4Full;
 constexpr std::uint64_t kWhiteMaster = 0x165667B19E3779F9ull;
+constexpr std::uint64_t kBlackMaster = 0x27D4EB2F165667C5ull;
 
 std::uint8_t Other(std::uint8_t colour) {
   return colour == kBlack ? kWhite : kBlack;
@@ -27,10 +29,33 @@ std::uint8_t Other(std::uint8_t colour) {
 
 }  // namespace
 
-TProofSearch::TProofSearch(const TProblemArea& area, bool sekiLives)
-    : FArea(area), FSekiLives(sekiLives), FMoves(area.Region) {
+TProofSearch::TProofSearch(const TProblemArea& area, bool sekiLives) : FArea(area), FSekiLives(sekiLives) {
   for (const TPlainSet& t : area.Targets)
     FTargetCells |= t;
+  // The region may fall into pockets parted by the wall. A pocket without a stone that the
+  // goal is about can never change its fate, as the wall between can never be captured: a
+  // move there is as good as a pass, so the search leaves such pockets out.
+  TPlainSet seen;
+  for (const int first : area.Region) {
+    if (seen[first])
+      continue;
+    std::vector<int> pocket{first};
+    seen[first] = true;
+    bool matters = false;
+    for (std::size_t i = 0; i < pocket.size(); ++i) {
+      const int cell = pocket[i];
+      const std::uint8_t at = area.Board.At(cell);
+      matters = matters || (area.Aim == TAim::Capture ? FTargetCells[cell] : at == area.Defender);
+      for (const int n : area.Board.Around(cell))
+        if (area.InRegion[n] && !seen[n]) {
+          seen[n] = true;
+          pocket.push_back(n);
+        }
+    }
+    if (matters)
+      FMoves.insert(FMoves.end(), pocket.begin(), pocket.end());
+  }
+  std::sort(FMoves.begin(), FMoves.end());
 }
 
 bool TProofSearch::Extend(TLine& line, std::uint8_t colour, int cell, TPlainMove* move) {
@@ -59,10 +84,11 @@ TOutcome TProofSearch::JudgeMove(const TLine& line, std::uint8_t mover, int cell
 
 // Being ko master only adds choices, so a side that wins without it wins with it too.
 TOutcome TProofSearch::Combine(const TLine& line, std::uint8_t toMove, int move) {
-  const TValue without = Solve(line, toMove, move, Other(toMove));
-  if (without == kWin)
-    return TOutcome::Win;
-  const TValue with = Solve(line, toMove, move, toMove);
+  bool byKo = false;
+  const TValue without = Solve(line, toMove, move, Other(toMove), byKo);
+  if (without == kWin || (without == kLoss && !byKo))
+    return without == kWin ? TOutcome::Win : TOutcome::Loss;
+  const TValue with = Solve(line, toMove, move, toMove, byKo);
   if (with == kLoss)
     return TOutcome::Loss;
   if (without == kLoss && with == kWin)
@@ -70,28 +96,25 @@ TOutcome TProofSearch::Combine(const TLine& line, std::uint8_t toMove, int move)
   return TOutcome::Unknown;
 }
 
-TProofSearch::TValue TProofSearch::Solve(const TLine& line, std::uint8_t toMove, int move, std::uint8_t master) {
+TProofSearch::TValue TProofSearch::Solve(const TLine& line, std::uint8_t toMove, int move, std::uint8_t master,
+                                         bool& byKo) {
   FMaster = master;
   FPath = line.Seen;
   FBudget = FNodes + kBudget;
   for (int depth = 1; depth <= kMaxDepth && FNodes < FBudget; ++depth) {
     int oldest = INT_MAX;
-    const int v = move == kNoMove ? Search(line.Board, toMove, false, depth, oldest)
-                                  : MoveValue(line.Board, toMove, false, move, depth, oldest);
+    byKo = false;
+    const int v = move == kNoMove ? Search(line.Board, toMove, false, depth, oldest, byKo)
+                                  : MoveValue(line.Board, toMove, false, move, depth, oldest, byKo);
     if (v == kWin || v == kLoss)
       return static_cast<TValue>(v);
   }
   return kOpen;
 }
 
-std::uint64_t TProofSearch::Key(const TPlainBoard& board, std::uint8_t toMove, bool afterPass) const {
-  return board.Hash() ^ (toMove == kWhite ? kWhiteToMove : 0) ^ (afterPass ? kAfterPass : 0) ^
-         (FMaster == kWhite ? kWhiteMaster : 0);
-}
-
-bool TProofSearch::TakesTarget(const TPlainMove& move, std::uint8_t mover) const {
-  return FArea.Aim == TAim::Capture && mover == FArea.Attacker && (move.Captured & FTargetCells).any() &&
-         (!move.KoShape || FMaster == mover);
+std::uint64_t TProofSearch::Key(const TPlainBoard& board, std::uint8_t toMove, bool afterPass, bool master) const {
+  const std::uint64_t masterKey = !master ? 0 : FMaster == kWhite ? kWhiteMaster : kBlackMaster;
+  return board.Hash() ^ (toMove == kWhite ? kWhiteToMove : 0) ^ (afterPass ? kAfterPass : 0) ^ masterKey;
 }
 
 bool TProofSearch::Settled(const TPlainBoard& board, std::uint8_t toMove, TValue& value) {
@@ -186,13 +209,13 @@ TProofSearch::TValue TProofSearch::GameOver(const TPlainBoard& board, std::uint8
 }
 
 TProofSearch::TValue TProofSearch::MoveValue(const TPlainBoard& board, std::uint8_t toMove, bool afterPass, int move,
-                                             int depth, int& oldestSeen) {
+                                             int depth, int& oldestSeen, bool& byKo) {
   auto negate = [](int v) { return v == kWin ? kLoss : v == kLoss ? kWin : kOpen; };
   if (move == kPassMove) {
     if (afterPass)
       return GameOver(board, toMove);
     FPath.push_back(board.Hash());
-    const TValue child = Search(board, Other(toMove), true, depth - 1, oldestSeen);
+    const TValue child = Search(board, Other(toMove), true, depth - 1, oldestSeen, byKo);
     FPath.pop_back();
     return negate(child);
   }
@@ -205,12 +228,17 @@ TProofSearch::TValue TProofSearch::MoveValue(const TPlainBoard& board, std::uint
   for (std::size_t i = 0; i < FPath.size(); ++i)
     if (FPath[i] == next.Hash()) {
       oldestSeen = std::min(oldestSeen, static_cast<int>(i));
+      byKo = true;
       return toMove == FMaster ? kWin : static_cast<TValue>(kIllegal);
     }
-  if (TakesTarget(info, toMove))
-    return kWin;
+  if (FArea.Aim == TAim::Capture && toMove == FArea.Attacker && (info.Captured & FTargetCells).any()) {
+    // A capture that could be taken back at once counts only for the ko master.
+    byKo = byKo || info.KoShape;
+    if (!info.KoShape || FMaster == toMove)
+      return kWin;
+  }
   FPath.push_back(next.Hash());
-  const TValue child = Search(next, Other(toMove), false, depth - 1, oldestSeen);
+  const TValue child = Search(next, Other(toMove), false, depth - 1, oldestSeen, byKo);
   FPath.pop_back();
   return negate(child);
 }
@@ -243,21 +271,32 @@ std::vector<int> TProofSearch::Ordered(const TPlainBoard& board) const {
 }
 
 TProofSearch::TValue TProofSearch::Search(const TPlainBoard& board, std::uint8_t toMove, bool afterPass, int depth,
-                                          int& oldestSeen) {
+                                          int& oldestSeen, bool& byKo) {
   if (++FNodes > FBudget)
     return kOpen;
-  const std::uint64_t key = Key(board, toMove, afterPass);
+  // A result found without any ko holds whoever is ko master, and is kept for both.
+  const std::uint64_t anyMaster = Key(board, toMove, afterPass, false);
+  const std::uint64_t thisMaster = Key(board, toMove, afterPass, true);
   int hint = kNoMove;
-  if (const auto it = FTable.find(key); it != FTable.end()) {
-    if (it->second.Value != kOpen)
-      return it->second.Value;
-    if (it->second.Depth >= depth)
-      return kOpen;
-    hint = it->second.Best;
-  }
+  int searched = -1;
+  for (const std::uint64_t key : {anyMaster, thisMaster})
+    if (const auto it = FTable.find(key); it != FTable.end()) {
+      if (it->second.Value != kOpen) {
+        byKo = byKo || key == thisMaster;
+        return it->second.Value;
+      }
+      if (it->second.Depth > searched) {
+        searched = it->second.Depth;
+        hint = it->second.Best;
+        if (key == thisMaster && searched >= depth)
+          byKo = true;
+      }
+    }
+  if (searched >= depth)
+    return kOpen;
   TValue value;
   if (Settled(board, toMove, value)) {
-    FTable[key] = TEntry{value, 0, kPassMove};
+    FTable[anyMaster] = TEntry{value, 0, kPassMove};
     return value;
   }
   if (depth <= 0)
@@ -268,17 +307,22 @@ TProofSearch::TValue TProofSearch::Search(const TPlainBoard& board, std::uint8_t
   int oldest = INT_MAX;
   TValue result = kLoss;
   int best = kPassMove;
+  bool lossByKo = false;  // some move was judged through a ko
+  bool winByKo = false;
   auto consider = [&](int move) {
-    const int v = MoveValue(board, toMove, afterPass, move, depth, oldest);
+    bool ko = false;
+    const int v = MoveValue(board, toMove, afterPass, move, depth, oldest, ko);
+    if (v == kWin) {
+      result = kWin;
+      best = move;
+      winByKo = ko;
+      return true;
+    }
+    lossByKo = lossByKo || ko;
     if (v == kIllegal || v == kLoss)
       return false;
     if (result == kLoss)
       best = move;
-    if (v == kWin) {
-      result = kWin;
-      best = move;
-      return true;
-    }
     result = kOpen;
     return false;
   };
@@ -291,8 +335,11 @@ TProofSearch::TValue TProofSearch::Search(const TPlainBoard& board, std::uint8_t
     consider(kPassMove);
   if (FNodes > FBudget)
     return kOpen;
+  const bool ko = result == kWin ? winByKo : lossByKo;
   if (oldest >= here)
-    FTable[key] = TEntry{result, static_cast<std::int16_t>(depth), static_cast<std::int16_t>(best)};
+    FTable[ko ? thisMaster : anyMaster] =
+        TEntry{result, static_cast<std::int16_t>(depth), static_cast<std::int16_t>(best)};
   oldestSeen = std::min(oldestSeen, oldest);
+  byKo = byKo || ko;
   return result;
 }

@@ -60,22 +60,23 @@ private:
   };
 
   TOutcome Combine(const TLine& line, std::uint8_t toMove, int move);
-  TValue Solve(const TLine& line, std::uint8_t toMove, int move, std::uint8_t master);
-  TValue Search(const TPlainBoard& board, std::uint8_t toMove, bool afterPass, int depth, int& oldestSeen);
+  // byKo is set when the value found depends on who is ko master.
+  TValue Solve(const TLine& line, std::uint8_t toMove, int move, std::uint8_t master, bool& byKo);
+  TValue Search(const TPlainBoard& board, std::uint8_t toMove, bool afterPass, int depth, int& oldestSeen,
+                bool& byKo);
   TValue MoveValue(const TPlainBoard& board, std::uint8_t toMove, bool afterPass, int move, int depth,
-                   int& oldestSeen);
+                   int& oldestSeen, bool& byKo);
   std::vector<int> Ordered(const TPlainBoard& board) const;
   enum TDecision : std::uint8_t { kUnsettled, kAttackerWins, kDefenderWins };
   bool Settled(const TPlainBoard& board, std::uint8_t toMove, TValue& value);
   TDecision Decided(const TPlainBoard& board) const;
   TValue GameOver(const TPlainBoard& board, std::uint8_t toMove) const;
-  bool TakesTarget(const TPlainMove& move, std::uint8_t mover) const;
-  std::uint64_t Key(const TPlainBoard& board, std::uint8_t toMove, bool afterPass) const;
+  std::uint64_t Key(const TPlainBoard& board, std::uint8_t toMove, bool afterPass, bool master) const;
 
   const TProblemArea& FArea;
   bool FSekiLives;
   std::uint8_t FMaster = kBlack;
-  std::vector<int> FMoves;          // the region's cells
+  std::vector<int> FMoves;          // the cells of the region's pockets that hold the goal's stones
   TPlainSet FTargetCells;
   std::vector<std::uint64_t> FPath;  // boards from the line's start to the searched position
   std::unordered_map<std::uint64_t, TEntry> FTable;
