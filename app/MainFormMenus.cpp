@@ -113,7 +113,6 @@ void TMainForm::File_ExitClick() {
 
 void TMainForm::View_ShowImageClick() {
   GoBoard->SetImageBoard(View_ShowImage->isChecked());
-  Image->update();
 }
 
 void TMainForm::View_TitleGosClick() {

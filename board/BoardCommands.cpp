@@ -1,38 +1,20 @@
-// Board commands: image pixels turned into moves, setup edits, mark edits and followed moves.
+// Board commands on a point: moves, setup edits, mark edits and followed moves.
 #include "GoBoard.h"
-#include "ResourceWave.h"
 
-bool TGoBoard::PlayAt(double x, double y) {
-  TGoPos pos = kNoPos;
-  if (!PointAtImage(x, y, pos) || !Kernel->PlayMove(pos))
-    return false;
-  PlayResWave(u"move");
-  return true;
+bool TGoBoard::PlayAt(TGoPos pos) {
+  return Kernel->PlayMove(pos);
 }
 
-bool TGoBoard::EditStoneAt(double x, double y, int tool) {
-  TGoPos pos = kNoPos;
-  if (!PointAtImage(x, y, pos))
-    return false;
-  if (Kernel->EditStone(pos, tool))
-    Redraw();
-  return true;
+bool TGoBoard::EditStoneAt(TGoPos pos, int tool) {
+  return Kernel->EditStone(pos, tool);
 }
 
-bool TGoBoard::EditMarkAt(double x, double y, int kind) {
-  TGoPos pos = kNoPos;
-  if (!PointAtImage(x, y, pos))
-    return false;
-  if (Kernel->EditMark(pos, kind))
-    Redraw();
-  return true;
+bool TGoBoard::EditMarkAt(TGoPos pos, int kind) {
+  return Kernel->EditMark(pos, kind);
 }
 
-bool TGoBoard::FollowMoveAt(double x, double y) {
-  TGoPos pos = kNoPos;
-  if (!PointAtImage(x, y, pos) || Kernel->GetCell(PosCol(pos), PosRow(pos)).Colour != kEmpty)
-    return false;
-  return Kernel->FollowMove(pos);
+bool TGoBoard::FollowMoveAt(TGoPos pos) {
+  return Kernel->OnBoard(pos) && Kernel->GetCell(PosCol(pos), PosRow(pos)).Colour == kEmpty && Kernel->FollowMove(pos);
 }
 
 void TGoBoard::SetRemindNextMove(bool value) {

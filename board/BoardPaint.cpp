@@ -49,6 +49,8 @@ void TGoBoard::Draw(bool answerHints) {
     EndDrawing();
   }
   PaintToCanvas();
+  if (OnPainted)
+    OnPainted();
 }
 
 void TGoBoard::PaintToCanvas() {

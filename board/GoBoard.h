@@ -1,12 +1,12 @@
 #pragma once
 
 // The board view: lays the kernel's board out in an image, draws the current position into
-// an off-screen bitmap, copies it onto the canvas a widget shows, and turns image pixels into
-// kernel commands.
+// an off-screen bitmap, copies it onto the canvas a widget shows, finds the point under a mouse
+// position, and hands the board commands on that point to the kernel.
 //
 // Device pixels. When DevicePixelRatio is above 1 every geometry field (BoardLeft, BoardTop,
 // CellSize) and both images are in device pixels, so a high-density screen shows a crisp board.
-// Layout takes the image control's size and the commands take mouse positions in the control's
+// Layout takes the image control's size and PointAtImage takes mouse positions in the control's
 // own (logical) pixels; PointAt takes board pixels in device pixels.
 
 #include "BoardFonts.h"
@@ -19,6 +19,7 @@
 #include <QPoint>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,17 +56,15 @@ public:
   //Switch between the picture board and the plain board; redraws when it changes.
   void SetImageBoard(bool value);
 
-  // ---- Commands; X and Y are image pixels ----
-  //The user's move at the pixel; plays the move sound when the kernel takes it. No redraw.
-  bool PlayAt(double x, double y);
-  //Setup edit (tool 0 erase, 1 black, 2 white); redraws when the kernel changed something.
-  //Answers whether the pixel hit a point.
-  bool EditStoneAt(double x, double y, int tool);
-  //Mark edit (kind 1 label .. 5 triangle); redraws when the kernel changed something.
-  //Answers whether the pixel hit a point.
-  bool EditMarkAt(double x, double y, int kind);
-  //Follow the record's next move at an empty point. No redraw and no sound.
-  bool FollowMoveAt(double x, double y);
+  // ---- Commands on a point; none redraws or sounds: the caller decides both ----
+  //The user's move at pos; answers whether the kernel took it.
+  bool PlayAt(TGoPos pos);
+  //Setup edit (tool 0 erase, 1 black, 2 white); answers whether the kernel changed something.
+  bool EditStoneAt(TGoPos pos, int tool);
+  //Mark edit (kind 1 label .. 5 triangle); answers whether the kernel changed something.
+  bool EditMarkAt(TGoPos pos, int kind);
+  //Follow the record's next move at pos when the point is empty; answers whether there was one.
+  bool FollowMoveAt(TGoPos pos);
   //Both next-move hint switches at once. No redraw.
   void SetRemindNextMove(bool value);
 
@@ -91,6 +90,8 @@ public:
   bool RemindMove = true;
   bool RemindBranch = true;
   double DevicePixelRatio = 1.0;
+  //Called after every drawing of the board, so that whatever shows the canvas repaints.
+  std::function<void()> OnPainted;
 
 private:
   // The position, then either the answer hints or (game records) the next-move hints.

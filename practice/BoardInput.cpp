@@ -36,13 +36,13 @@ void TPractice::ImageMouseDown(Qt::MouseButton button, QPointF at) {
   if (!IsNode(k.Current) || !FBoard.PointAtImage(at.x(), at.y(), pos))
     return;
   if (k.Study) {
-    StudyPress(button, at);
+    StudyPress(button, pos);
     return;
   }
   if (InputLocked())
     return;
   if (IsReplay()) {
-    ReplayPress(button, at);
+    ReplayPress(button, pos);
     return;
   }
   if (button == Qt::RightButton) {
@@ -59,24 +59,24 @@ void TPractice::ImageMouseDown(Qt::MouseButton button, QPointF at) {
     return;
   if (!TestRunning() && !C.Setup_AutoAnswer->isChecked()) {
     // The user plays both sides: only a correct end is reported.
-    if (FBoard.PlayAt(at.x(), at.y())) {
+    if (FBoard.PlayAt(pos)) {
       LockInput(900);
-      RefreshGos(true);
+      ShowPlayedMove();
       if (k.Current->Next == nullptr && HasKey(k.Current))
         ReportResult(QStringLiteral("success"));
     }
     return;
   }
-  ComputerAnswers(at);
+  ComputerAnswers(pos);
 }
 
-void TPractice::StudyPress(Qt::MouseButton button, QPointF at) {
+void TPractice::StudyPress(Qt::MouseButton button, TGoPos pos) {
   TGoKernel& k = Kernel();
   const bool left = button == Qt::LeftButton;
   const bool right = button == Qt::RightButton;
   if (C.TB_AddMove->isChecked()) {
-    if (left && FBoard.PlayAt(at.x(), at.y()))
-      RefreshGos(true);
+    if (left && FBoard.PlayAt(pos))
+      ShowPlayedMove();
     else if (right)
       k.SwitchSide(k.ToPlay);
     return;
@@ -86,10 +86,7 @@ void TPractice::StudyPress(Qt::MouseButton button, QPointF at) {
       return;
     // A right press places the other colour.
     const bool black = C.TB_AddBlack->isChecked() == left;
-    if (FBoard.EditStoneAt(at.x(), at.y(), black ? kToolBlack : kToolWhite)) {
-      C.Image->update();
-      RefreshGos(false);
-    }
+    RefreshGos(FBoard.EditStoneAt(pos, black ? kToolBlack : kToolWhite));
     return;
   }
   if (!left)
@@ -101,28 +98,22 @@ void TPractice::StudyPress(Qt::MouseButton button, QPointF at) {
                {C.TB_AddSquare, kMarkSquare}, {C.TB_AddTriangle, kMarkTriangle}};
   for (const auto& m : marks) {
     if (m.Tool->isChecked()) {
-      FBoard.EditMarkAt(at.x(), at.y(), m.Kind);
-      C.Image->update();
-      RefreshGos(false);
+      RefreshGos(FBoard.EditMarkAt(pos, m.Kind));
       return;
     }
   }
-  if (C.TB_AddEmpty->isChecked()) {
-    FBoard.EditStoneAt(at.x(), at.y(), kToolErase);
-    C.Image->update();
-    RefreshGos(false);
-  }
+  if (C.TB_AddEmpty->isChecked())
+    RefreshGos(FBoard.EditStoneAt(pos, kToolErase));
 }
 
-void TPractice::ReplayPress(Qt::MouseButton button, QPointF at) {
+void TPractice::ReplayPress(Qt::MouseButton button, TGoPos pos) {
   TGoKernel& k = Kernel();
   if (button == Qt::LeftButton) {
     if (k.Current->Next == nullptr)
       return;
-    if (FBoard.FollowMoveAt(at.x(), at.y())) {
+    if (FBoard.FollowMoveAt(pos)) {
       LockInput(500);
-      RefreshGos(true);
-      PlayMoveSound();
+      ShowPlayedMove();
       if (FBoard.GuessMode && k.Current->Next == nullptr)
         ReportResult(QStringLiteral("success"));
     } else if (FBoard.GuessMode) {
@@ -161,12 +152,11 @@ void TPractice::MarkingPress(TGoPos pos) {
   }
 }
 
-void TPractice::ComputerAnswers(QPointF at) {
+void TPractice::ComputerAnswers(TGoPos pos) {
   TGoKernel& k = Kernel();
-  if (OffRecordNode == nullptr && FBoard.FollowMoveAt(at.x(), at.y())) {
+  if (OffRecordNode == nullptr && FBoard.FollowMoveAt(pos)) {
     LockInput(900);
-    RefreshGos(true);
-    PlayMoveSound();
+    ShowPlayedMove();
     Pause(600);
     const bool atEnd = k.Current->Next == nullptr;
     if (k.AutoReply()) {
@@ -175,8 +165,7 @@ void TPractice::ComputerAnswers(QPointF at) {
         Pause(500);
         ShowPositionBeforeReply();
       }
-      RefreshGos(true);
-      PlayMoveSound();
+      ShowPlayedMove();
       while (k.Current->Next == nullptr) {
         if (!k.AutoReply()) {
           Pause(600);
@@ -185,8 +174,7 @@ void TPractice::ComputerAnswers(QPointF at) {
         }
         Pause(1100);
         ShowPositionBeforeReply();
-        RefreshGos(true);
-        PlayMoveSound();
+        ShowPlayedMove();
       }
     } else if (k.Current->Next == nullptr) {
       ReportLineEnd();
@@ -199,8 +187,8 @@ void TPractice::ComputerAnswers(QPointF at) {
     return;
   }
   // Off the record: the move is added; the first one is a wrong answer.
-  if (FBoard.PlayAt(at.x(), at.y())) {
-    RefreshGos(true);
+  if (FBoard.PlayAt(pos)) {
+    ShowPlayedMove();
     if (OffRecordNode == nullptr) {
       OffRecordNode = k.Current;
       if (!AnswerDone)

@@ -60,8 +60,7 @@ void TPractice::TB_GoToNextClick() {
   TGoKernel& k = Kernel();
   if (Blocked() || k.Current->Next == nullptr || !k.GoToNext(1))
     return;
-  RefreshGos(true);
-  PlayMoveSound();
+  ShowPlayedMove();
 }
 
 void TPractice::TB_FastForwardClick() {
@@ -72,16 +71,14 @@ void TPractice::TB_FastForwardClick() {
   while (steps < kFastSteps && k.Current->Next != nullptr && k.GoToNext(1))
     ++steps;
   if (steps > 0) {
-    RefreshGos(true);
-    PlayMoveSound();
+    ShowPlayedMove();
   }
 }
 
 void TPractice::TB_GoToTailClick() {
   if (Blocked() || !Kernel().GoToTail())
     return;
-  RefreshGos(true);
-  PlayMoveSound();
+  ShowPlayedMove();
 }
 
 void TPractice::TB_GoToParentClick() {

@@ -37,9 +37,12 @@ TPractice::TPractice(const TPracticeControls& controls, TGoBoard& board, QWidget
   QObject::connect(&Timer_StopMove, &QTimer::timeout, [this] { Timer_StopMoveTimer(); });
   QObject::connect(&Timer_Remind, &QTimer::timeout, [this] { Timer_RemindTimer(); });
   FClock.start();
+  // The image shows whatever the board paints, whoever asked for the drawing.
+  FBoard.OnPainted = [image = C.Image] { image->update(); };
 }
 
 TPractice::~TPractice() {
+  FBoard.OnPainted = nullptr;
   if (FVoice != nullptr)
     FVoice->stop();
 }
@@ -139,7 +142,6 @@ void TPractice::LayoutBoard() {
   image.ResizeCanvas();
   FBoard.Layout(QPoint(0, 0), image.width(), image.height());
   FBoard.Redraw();
-  image.update();
 }
 
 void TPractice::ShowBoardPage(bool visible) {
@@ -284,6 +286,11 @@ void TPractice::Timer_RemindTimer() {
   FVoice->play();
 }
 
+void TPractice::ShowPlayedMove() {
+  RefreshGos(true);
+  PlayMoveSound();
+}
+
 void TPractice::PlayMoveSound() {
   const TGoKernel& k = Kernel();
   if (k.OnBoard(MovePos(k.Current)))
@@ -303,5 +310,4 @@ void TPractice::ApplyBoardSettings() {
 
 void TPractice::RedrawBoard() {
   FBoard.Redraw();
-  C.Image->update();
 }

@@ -43,6 +43,8 @@ public:
   void StopStudyAndGuess();
   void PrepareVoice(const TGosItem* item);
   void Timer_RemindTimer();
+  //After a move was played or followed: refresh and redraw the page, then the move sound.
+  void ShowPlayedMove();
   //Play the move sound when the shown node's move is on the board.
   void PlayMoveSound();
 
@@ -146,10 +148,10 @@ private:
   void PlaySound(const QString& name);
 
   // Board input, by the kind of press.
-  void StudyPress(Qt::MouseButton button, QPointF at);
-  void ReplayPress(Qt::MouseButton button, QPointF at);
+  void StudyPress(Qt::MouseButton button, TGoPos pos);
+  void ReplayPress(Qt::MouseButton button, TGoPos pos);
   void MarkingPress(TGoPos pos);
-  void ComputerAnswers(QPointF at);
+  void ComputerAnswers(TGoPos pos);
   void ShowPositionBeforeReply();
   void ReportLineEnd();
   int StudyCursor(TGoPos pos) const;

@@ -137,7 +137,6 @@ void TPractice::SB_RemindClick() {
   if (TestRunning() || !IsProblem() || Kernel().Study)
     return;
   FBoard.RedrawRemind();
-  C.Image->update();
 }
 
 void TPractice::SB_RenewClick() {

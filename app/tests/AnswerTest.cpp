@@ -59,10 +59,12 @@ TEST_F(PracticeTest, ComputerAnswersFromTheRecord) {
     EXPECT_TRUE(Practice().AnswerDone);
     EXPECT_EQ(Memo(), r.Memo);
     EXPECT_EQ(Pictures, r.Pictures);
-    // One result sound, of the outcome, after the move sounds.
-    ASSERT_FALSE(Sounds.empty());
+    // One result sound, of the outcome, after the move sound of the press that decided it.
+    const auto result = std::find_if(Sounds.begin(), Sounds.end(), [](const QString& s) { return s != u"move"; });
+    ASSERT_NE(result, Sounds.end());
     const QString prefix = r.Pictures[0] + QStringLiteral("_0");
-    EXPECT_TRUE(Sounds.back().startsWith(prefix)) << Sounds.back().toStdString();
+    EXPECT_TRUE(result->startsWith(prefix)) << result->toStdString();
+    EXPECT_NE(result, Sounds.begin());
     EXPECT_EQ(std::count_if(Sounds.begin(), Sounds.end(), [](const QString& s) { return s != u"move"; }), 1);
   }
 }

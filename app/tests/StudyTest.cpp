@@ -135,3 +135,25 @@ TEST_F(PracticeTest, HintsShowOnProblemsOnly) {
   Click("cc");
   EXPECT_EQ(CurrentMove(), "dc");
 }
+
+// The board commands leave drawing to the practice logic: an edit that changes the record shows
+// at once, one the kernel refuses changes nothing.
+TEST_F(PracticeTest, StudyEditsShowAtOnce) {
+  const TPracticeControls& c = Form->Controls;
+  Open(QStringLiteral("死活"), 0);
+  QTest::mouseClick(c.SB_Study, Qt::LeftButton);
+  const struct {
+    QAction* TPracticeControls::*Tool;
+    const char* Point;
+    bool Shows;
+  } rows[] = {{&TPracticeControls::TB_AddBlack, "aa", true},
+              {&TPracticeControls::TB_AddTriangle, "bb", true},
+              {&TPracticeControls::TB_AddEmpty, "cc", false}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.Point);
+    (c.*r.Tool)->setChecked(true);
+    const QImage before = Form->Image->Canvas.copy();
+    Click(r.Point);
+    EXPECT_EQ(Form->Image->Canvas != before, r.Shows);
+  }
+}

@@ -1,4 +1,5 @@
-// Board commands: image pixels turned into moves, edits and followed moves.
+// Board commands: a press is hit-tested to a point, which the commands turn into moves, edits and
+// followed moves without drawing.
 #include "BoardTestUtil.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,13 @@ QPoint Pixel(const TGoBoard& b, std::string_view point) {
   return QPoint(b.BoardLeft + b.PointX(PosCol(At(point))), b.BoardTop + b.PointY(PosRow(At(point))));
 }
 
+// A press at a pixel as the practice logic makes it: the point under it, then the command.
+template <class TCommand>
+bool PressAt(const TGoBoard& b, QPoint pixel, TCommand command) {
+  TGoPos pos = kNoPos;
+  return b.PointAtImage(pixel.x(), pixel.y(), pos) && command(pos);
+}
+
 }  // namespace
 
 TEST(Commands, PlayAt) {
@@ -17,6 +25,7 @@ TEST(Commands, PlayAt) {
   TGoBoard& b = *f.Board;
   TGoKernel& k = *b.Kernel;
   const qint64 drawn = b.Bitmap.cacheKey();
+  const auto play = [&b](TGoPos pos) { return b.PlayAt(pos); };
 
   struct Row {
     const char* name;
@@ -29,40 +38,41 @@ TEST(Commands, PlayAt) {
   };
   for (const Row& r : refused) {
     SCOPED_TRACE(r.name);
-    EXPECT_FALSE(b.PlayAt(r.pixel.x(), r.pixel.y()));
+    EXPECT_FALSE(PressAt(b, r.pixel, play));
     EXPECT_EQ(k.Current, k.Root);
     EXPECT_EQ(k.Root->Next, nullptr);
   }
 
   const QPoint p = Pixel(b, "ee");
-  EXPECT_TRUE(b.PlayAt(p.x() + b.CellSize / 2 - 1, p.y() - b.CellSize / 2 + 1)) << "anywhere in the hit square";
+  EXPECT_TRUE(PressAt(b, QPoint(p.x() + b.CellSize / 2 - 1, p.y() - b.CellSize / 2 + 1), play))
+      << "anywhere in the hit square";
   EXPECT_EQ(MovePos(k.Current), At("ee"));
   EXPECT_EQ(k.GetCell(4, 4).Colour, kBlack);
   EXPECT_EQ(b.Bitmap.cacheKey(), drawn) << "the caller redraws";
 }
 
-TEST(Commands, EditStoneAtAnswersWhetherAPointWasHit) {
+TEST(Commands, EditsAnswerWhetherTheKernelChangedAndNeverDraw) {
   TBoardFixture f("(;SZ[9])", 300, 300);
   TGoBoard& b = *f.Board;
   qint64 drawn = b.Bitmap.cacheKey();
+  const auto black = [&b](TGoPos pos) { return b.EditStoneAt(pos, kToolBlack); };
 
-  EXPECT_FALSE(b.EditStoneAt(b.BoardLeft + 3, b.BoardTop + 100, kToolBlack)) << "margin";
-  EXPECT_EQ(b.Bitmap.cacheKey(), drawn);
+  EXPECT_FALSE(PressAt(b, QPoint(b.BoardLeft + 3, b.BoardTop + 100), black)) << "margin";
 
-  const QPoint p = Pixel(b, "dd");
-  EXPECT_TRUE(b.EditStoneAt(p.x(), p.y(), kToolErase)) << "hit, though nothing to erase";
-  EXPECT_EQ(b.Bitmap.cacheKey(), drawn) << "no redraw when the kernel refused";
-
-  EXPECT_TRUE(b.EditStoneAt(p.x(), p.y(), kToolWhite));
+  const TGoPos dd = At("dd");
+  EXPECT_FALSE(b.EditStoneAt(dd, kToolErase)) << "nothing to erase";
+  EXPECT_TRUE(b.EditStoneAt(dd, kToolWhite));
   EXPECT_EQ(b.Kernel->GetCell(3, 3).Colour, kWhite);
-  EXPECT_NE(b.Bitmap.cacheKey(), drawn) << "redrawn";
+  EXPECT_EQ(b.Bitmap.cacheKey(), drawn) << "the caller redraws";
+  b.Redraw();
+  EXPECT_NE(b.Bitmap.cacheKey(), drawn);
   EXPECT_EQ(Rgb(b.Bitmap, b.PointX(3), b.PointY(3)), Rgb(b.WhiteImage, b.PointX(3) - b.SquareX(3), b.PointY(3) - b.SquareY(3)));
 
   drawn = b.Bitmap.cacheKey();
-  EXPECT_TRUE(b.EditMarkAt(p.x(), p.y(), kMarkTriangle));
+  EXPECT_TRUE(b.EditMarkAt(dd, kMarkTriangle));
   EXPECT_EQ(b.Kernel->GetCell(3, 3).Mark, kMarkTriangle);
-  EXPECT_NE(b.Bitmap.cacheKey(), drawn);
-  EXPECT_FALSE(b.EditMarkAt(b.BoardLeft + 3, b.BoardTop + 3, kMarkTriangle));
+  EXPECT_FALSE(b.EditMarkAt(kNoPos, kMarkTriangle));
+  EXPECT_EQ(b.Bitmap.cacheKey(), drawn);
 }
 
 TEST(Commands, FollowMoveAt) {
@@ -70,14 +80,26 @@ TEST(Commands, FollowMoveAt) {
   TBoardFixture f("(;SZ[9]AB[dd](;B[ee])(;B[cc])(;B[dd]))", 300, 300);
   TGoBoard& b = *f.Board;
   TGoKernel& k = *b.Kernel;
-  const QPoint stone = Pixel(b, "dd");
-  EXPECT_FALSE(b.FollowMoveAt(stone.x(), stone.y())) << "a stone stands there";
-  const QPoint other = Pixel(b, "gg");
-  EXPECT_FALSE(b.FollowMoveAt(other.x(), other.y())) << "no next move there";
-  EXPECT_FALSE(b.FollowMoveAt(b.BoardLeft - 1, b.BoardTop + 40));
+  const auto follow = [&b](TGoPos pos) { return b.FollowMoveAt(pos); };
+  EXPECT_FALSE(b.FollowMoveAt(At("dd"))) << "a stone stands there";
+  EXPECT_FALSE(b.FollowMoveAt(At("gg"))) << "no next move there";
+  EXPECT_FALSE(PressAt(b, QPoint(b.BoardLeft - 1, b.BoardTop + 40), follow));
+  EXPECT_FALSE(b.FollowMoveAt(kNoPos)) << "a pass is no point";
   EXPECT_EQ(k.Current, k.Root);
 
-  const QPoint branch = Pixel(b, "cc");
-  EXPECT_TRUE(b.FollowMoveAt(branch.x(), branch.y()));
+  EXPECT_TRUE(PressAt(b, Pixel(b, "cc"), follow));
   EXPECT_EQ(MovePos(k.Current), At("cc"));
+}
+
+TEST(Commands, EveryDrawingIsReported) {
+  TBoardFixture f("(;SZ[9]AB[cc])", 300, 300);
+  TGoBoard& b = *f.Board;
+  int painted = 0;
+  b.OnPainted = [&painted] { ++painted; };
+  b.Redraw();
+  b.RedrawRemind();
+  b.SetImageBoard(!b.ImageBoard);
+  EXPECT_EQ(painted, 3);
+  b.EditStoneAt(At("dd"), kToolBlack);
+  EXPECT_EQ(painted, 3) << "commands never draw";
 }
