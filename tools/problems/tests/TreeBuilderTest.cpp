@@ -41,14 +41,15 @@ TEST(TreeBuilder, StraightThreeToKill) {
 }
 
 TEST(TreeBuilder, DefencesComeStrongestFirstAndEveryOneIsAnswered) {
-  // A ladder: after each atari White has one way to run, and the line goes on to the end.
+  // A short ladder: after each atari White has one way to run, and the line goes on to the
+  // end. (In a wider box the wrong first moves let White out into open space, and proving
+  // that White then reaches its wall takes a very long search.)
   const TFullBoard board = Board(R"(
-    . . . . . . O
-    . . . . . . O
-    . . . . . . O
-    . . O X . . O
-    . X X . . . O
-    O O O O O O O)");
+    . . . . . O
+    . X . . . O
+    . O . X X O
+    . X . . . O
+    O O O O O O)");
   TBuildResult r;
   std::string why;
   ASSERT_TRUE(BuildTree(board, kBlack, TTask::Capture, TBuildOptions{}, r, why)) << why;
@@ -71,7 +72,8 @@ TEST(TreeBuilder, TurnsDownCandidates) {
         . X O . X
         . X O . X
         . X O . X
-        O O X X X)", TTask::Capture, "more than one first move wins"},
+        O O X X X
+        O O . . .)", TTask::Capture, "more than one first move wins"},
       {"a ko", R"(
         . . . O X .
         . O O O X .
