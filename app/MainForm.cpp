@@ -7,7 +7,6 @@
 #include "InputForm.h"
 #include "MessageBox.h"
 #include "ResourceName.h"
-#include "ResourcePicture.h"
 #include "SysLibrary.h"
 
 #include <QAction>
@@ -47,7 +46,6 @@ TMainForm::TMainForm(const QString& settingsPath, bool loadBuiltIn, const QStrin
   setWindowIcon(QIcon(ResourcePath(u"icon", u"tovik")));
   BuildControls();
   FormCreate();
-  ConnectPractice();
   // The dialogs come after the window, hidden, and live as long as it does.
   InfoForm = new TInfoForm(this);
   InputForm = new TInputForm(this);
@@ -153,12 +151,12 @@ void TMainForm::BuildBoardPage() {
     const char* Name;
     QString Caption;
   } buttons[] = {
-      {&Controls.SB_PrevGos, "SB_PrevGos", QStringLiteral("上一题")},
-      {&Controls.SB_NextGos, "SB_NextGos", QStringLiteral("下一题")},
-      {&Controls.SB_Back, "SB_Back", QStringLiteral("后　退")},
-      {&Controls.SB_Remind, "SB_Remind", QStringLiteral("提　示")},
-      {&Controls.SB_Renew, "SB_Renew", QStringLiteral("重　做")},
-      {&Controls.SB_Study, "SB_Study", QStringLiteral("研　究")},
+      {&SB_PrevGos, "SB_PrevGos", QStringLiteral("上一题")},
+      {&SB_NextGos, "SB_NextGos", QStringLiteral("下一题")},
+      {&SB_Back, "SB_Back", QStringLiteral("后　退")},
+      {&SB_Remind, "SB_Remind", QStringLiteral("提　示")},
+      {&SB_Renew, "SB_Renew", QStringLiteral("重　做")},
+      {&SB_Study, "SB_Study", QStringLiteral("研　究")},
   };
   for (const auto& b : buttons) {
     auto* button = new QPushButton(b.Caption, Panel3);
@@ -167,19 +165,6 @@ void TMainForm::BuildBoardPage() {
     button->setFocusPolicy(Qt::NoFocus);
     *b.Button = button;
   }
-
-  // Every change of the window, a splitter or a hidden panel reaches the board as a resize of
-  // its image: the one place the board is laid out again.
-  Image->OnResize = [this] {
-    if (FormReady)
-      Practice->LayoutBoard();
-  };
-
-  Controls.Pages = Pages;
-  Controls.Panel = Panel;
-  Controls.TitlePanel = TitlePanel;
-  Controls.Image = Image;
-  Controls.Memo = Memo;
 }
 
 QAction* TMainForm::AddToolButton(const char* name, const QString& hint, bool checkable) {
@@ -202,7 +187,7 @@ void TMainForm::BuildToolBar() {
   setContextMenuPolicy(Qt::NoContextMenu);
   addToolBar(Qt::TopToolBarArea, ToolBar);
 
-  TPracticeControls& c = Controls;
+  TPracticeControls& c = *this;
   TB_Open = AddToolButton("TB_Open", QStringLiteral("打开棋谱库"), false);
   ToolBar->addSeparator();
   c.TB_ShowNumber = AddToolButton("TB_ShowNumber", QStringLiteral("显示/隐藏手数"), true);

@@ -1,13 +1,11 @@
 #pragma once
 
-// The main window: builds every control, menu and tool-bar button, wires them to the library
-// page and the practice logic, and keeps the settings file.
+// The main window: builds every control, menu and tool-bar button, assembles the library page
+// and the practice logic on them, and keeps the settings file. The controls the practice logic
+// drives, and the practice parts themselves, are fields of the window through TPracticeParts.
 
-#include "GoBoard.h"
 #include "IniFile.h"
-#include "LibraryBrowser.h"
-#include "Practice.h"
-#include "PracticeControls.h"
+#include "PracticeParts.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -31,7 +29,7 @@ class TAboutForm;
 class TInfoForm;
 class TInputForm;
 
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, public TPracticeParts {
 public:
   //Builds the window as FormCreate does; settingsPath overrides where the settings file lives,
   //loadBuiltIn false keeps whatever SysLibrary holds instead of the built-in library, and the
@@ -75,17 +73,10 @@ public:
   QToolBar* CoolBar = nullptr;  // hosts the tool bar; hiding it hides the tool bar
   QToolBar* ToolBar = nullptr;
   QStatusBar* StatusBar = nullptr;
-  TFolderTree* TreeView = nullptr;
   QSplitter* Splitter = nullptr;
-  QTreeWidget* ListView = nullptr;
-  QStackedWidget* Pages = nullptr;
-  QWidget* Panel = nullptr;
   QFrame* Panel1 = nullptr;
-  QLabel* TitlePanel = nullptr;
-  TBoardImage* Image = nullptr;
   QSplitter* Splitter1 = nullptr;
   QWidget* Panel2 = nullptr;
-  QPlainTextEdit* Memo = nullptr;
   QSplitter* Splitter2 = nullptr;
   QFrame* Panel3 = nullptr;
 
@@ -98,29 +89,13 @@ public:
   QAction* Edit_ClearResult = nullptr;
   QAction* View_ShowImage = nullptr;
   QAction* View_TitleGos = nullptr;
-  QAction* View_ShowDir = nullptr;
   QAction* View_ShowToolBar = nullptr;
   QAction* View_ShowStatusBar = nullptr;
   QAction* Setup_Font = nullptr;
-  QAction* Setup_NextMove = nullptr;
-  QAction* Setup_AllBoard = nullptr;
-  QAction* Setup_BranchMN = nullptr;
-  QAction* Setup_AutoAnswer = nullptr;
-  QAction* Setup_SoundRemind = nullptr;
-  QAction* Setup_SoundResult = nullptr;
-  QAction* Setup_GoodToNext = nullptr;
   QAction* Help_About = nullptr;
 
-  TPracticeControls Controls;  // the same controls, as the practice logic sees them
-
   // ---- Window state ----
-  std::unique_ptr<TGoBoard> GoBoard;
   std::unique_ptr<TIniFile> IniFile;
-  std::unique_ptr<TPractice> Practice;
-  std::unique_ptr<TLibraryBrowser> Browser;
-  QImage SuccessPicture;
-  QImage FailurePicture;
-  bool FormReady = false;
 
   TInfoForm* InfoForm = nullptr;
   TInputForm* InputForm = nullptr;
@@ -137,7 +112,6 @@ private:
   void BuildMenus();
   void LoadBuiltInLibrary();
   void RegisterCursors();
-  void ConnectPractice();
   void OpenLibraryFiles();
   QAction* AddToolButton(const char* name, const QString& hint, bool checkable);
 

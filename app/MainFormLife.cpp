@@ -6,7 +6,6 @@
 #include "BoardImage.h"
 #include "MessageBox.h"
 #include "ResourceName.h"
-#include "ResourcePicture.h"
 #include "SysLibrary.h"
 
 #include <QAction>
@@ -44,14 +43,7 @@ QColor ColourOf(int stored) {
 }  // namespace
 
 void TMainForm::FormCreate() {
-  GoBoard = std::make_unique<TGoBoard>(&Image->Canvas, 19);
-  LoadResPng(SuccessPicture, u"Success_png");
-  LoadResPng(FailurePicture, u"Failure_png");
-  Practice = std::make_unique<TPractice>(Controls, *GoBoard, this);
-  Practice->SetResultPictures(&SuccessPicture, &FailurePicture);
-  Browser = std::make_unique<TLibraryBrowser>(TreeView, ListView, *Practice);
-  Practice->SetBrowser(Browser.get());
-  FormReady = true;
+  AssembleParts(this);
   Practice->CurrentGos = nullptr;
   Browser->AddRoots();
   LoadBuiltInLibrary();
@@ -145,8 +137,8 @@ void TMainForm::LoadSettings() {
   palette.setColor(QPalette::Text, ColourOf(ini.ReadInteger("Font", "Color", 0)));
   Memo->setPalette(palette);
 
-  Controls.TB_ShowNumber->setChecked(ini.ReadBool("GosValue", "ShowNumber", false));
-  GoBoard->ShowNumber = Controls.TB_ShowNumber->isChecked();
+  TB_ShowNumber->setChecked(ini.ReadBool("GosValue", "ShowNumber", false));
+  GoBoard->ShowNumber = TB_ShowNumber->isChecked();
   GoBoard->SetImageBoard(ini.ReadBool("GosValue", "ImageBoard", false));
   View_ShowImage->setChecked(GoBoard->ImageBoard);
   View_TitleGos->setChecked(ini.ReadBool("GosValue", "ShowGosTitle", false));
@@ -194,7 +186,7 @@ void TMainForm::SaveSettings() {
   // The designed font is set in pixels, so its point size is the one the screen gives it.
   ini.WriteInteger("Font", "Size", QFontInfo(Memo->font()).pointSize());
   ini.WriteInteger("Font", "Color", StoredColour(Memo->palette().color(QPalette::Text)));
-  ini.WriteBool("GosValue", "ShowNumber", Controls.TB_ShowNumber->isChecked());
+  ini.WriteBool("GosValue", "ShowNumber", TB_ShowNumber->isChecked());
   ini.WriteBool("GosValue", "ImageBoard", GoBoard->ImageBoard);
   ini.WriteBool("GosValue", "ShowGosTitle", View_TitleGos->isChecked());
   ini.WriteInteger("GosValue", "DirPos", Browser->NodePosition(TreeView->currentItem()));
@@ -226,14 +218,7 @@ void TMainForm::FormDestroy() {
     return;
   FDestroyed = true;
   SaveSettings();
-  FormReady = false;
-  if (GoBoard->Kernel->Study)
-    GoBoard->Kernel->SetStudy(false);
-  SuccessPicture = QImage();
-  FailurePicture = QImage();
-  Browser.reset();
-  Practice.reset();  // closes a voice left open
-  GoBoard.reset();
+  ReleaseParts();
   IniFile.reset();
 }
 
@@ -248,8 +233,8 @@ void TMainForm::Panel3Resize() {
   const int w = Panel2->width();
   const int top = h <= 335 ? 25 : (h - 285) / 2;
   const int left = (w - 159) / 2;
-  QPushButton* order[] = {Controls.SB_PrevGos, Controls.SB_NextGos, Controls.SB_Back,
-                          Controls.SB_Remind, Controls.SB_Renew, Controls.SB_Study};
+  QPushButton* order[] = {SB_PrevGos, SB_NextGos, SB_Back,
+                          SB_Remind, SB_Renew, SB_Study};
   for (int i = 0; i < 6; ++i)
     order[i]->move(left, top + 50 * i);
 }

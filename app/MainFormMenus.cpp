@@ -77,16 +77,6 @@ void TMainForm::BuildMenus() {
   help->setObjectName(QStringLiteral("Menu_Help"));
   Help_About = AddItem(help, "Help_About", QStringLiteral("关于(&A)"));
 
-  TPracticeControls& c = Controls;
-  c.Setup_AutoAnswer = Setup_AutoAnswer;
-  c.Setup_SoundRemind = Setup_SoundRemind;
-  c.Setup_SoundResult = Setup_SoundResult;
-  c.Setup_GoodToNext = Setup_GoodToNext;
-  c.Setup_AllBoard = Setup_AllBoard;
-  c.Setup_BranchMN = Setup_BranchMN;
-  c.Setup_NextMove = Setup_NextMove;
-  c.View_ShowDir = View_ShowDir;
-
   // Qt changes a tick before it reports the trigger, as the handlers expect.
   connect(TB_Open, &QAction::triggered, this, [this] { TB_OpenClick(); });
   connect(File_Open, &QAction::triggered, this, [this] { TB_OpenClick(); });

@@ -1,7 +1,8 @@
 #pragma once
 
-// The controls of the main window that the practice logic drives. The window builds them and
-// fills this table; the practice logic never creates or owns a control.
+// The controls of the main window that the practice logic drives, held once: the window derives
+// from this table (through TPracticeParts) and builds each control into its field; the practice
+// logic never creates or owns a control.
 
 class QAction;
 class QLabel;

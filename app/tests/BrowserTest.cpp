@@ -61,14 +61,14 @@ TEST_F(WindowTest, DoubleClickWithoutASelectedRowDoesNothing) {
 
 TEST_F(WindowTest, ChoosingAnotherFolderDuringATestRoundAsks) {
   OpenRecord(QStringLiteral("吃子练习"), 0);
-  Form->Controls.TB_TestAnswer->setChecked(true);
+  Form->TB_TestAnswer->setChecked(true);
   Answer = QMessageBox::No;
   EXPECT_FALSE(Form->Browser->TreeViewChanging());
   EXPECT_TRUE(Form->Practice->BoardPageShown());
-  EXPECT_TRUE(Form->Controls.TB_TestAnswer->isChecked());
+  EXPECT_TRUE(Form->TB_TestAnswer->isChecked());
   Answer = QMessageBox::Yes;
   EXPECT_TRUE(Form->Browser->TreeViewChanging());
-  EXPECT_FALSE(Form->Controls.TB_TestAnswer->isChecked());
+  EXPECT_FALSE(Form->TB_TestAnswer->isChecked());
 }
 
 TEST_F(WindowTest, ClickingTheSelectedFolderReturnsToTheList) {
@@ -138,7 +138,7 @@ TEST_F(WindowTest, TreePressesDuringATestRound) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     OpenRecord(QStringLiteral("吃子练习"), 0);
-    Form->Controls.TB_TestAnswer->setChecked(true);
+    Form->TB_TestAnswer->setChecked(true);
     Messages.clear();
     QTreeWidgetItem* folder = Folder(QStringLiteral("习题训练"));
     folder->setExpanded(true);
@@ -147,9 +147,9 @@ TEST_F(WindowTest, TreePressesDuringATestRound) {
     EXPECT_EQ(Messages.size(), c.Questions);
     EXPECT_EQ(folder->isExpanded(), c.Expanded);
     EXPECT_EQ(Form->TreeView->currentItem(), Folder(QStringLiteral("吃子练习")));
-    EXPECT_TRUE(Form->Controls.TB_TestAnswer->isChecked());
+    EXPECT_TRUE(Form->TB_TestAnswer->isChecked());
     EXPECT_TRUE(Form->Practice->BoardPageShown());
-    Form->Controls.TB_TestAnswer->setChecked(false);
+    Form->TB_TestAnswer->setChecked(false);
   }
 }
 
@@ -165,7 +165,7 @@ TEST_F(WindowTest, TypingAFolderNameDuringATestRoundAsks) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Folder);
     OpenRecord(QStringLiteral("吃子练习"), 0);
-    Form->Controls.TB_TestAnswer->setChecked(true);
+    Form->TB_TestAnswer->setChecked(true);
     Messages.clear();
     Answer = c.Answer;
     QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("棋"));
@@ -173,9 +173,9 @@ TEST_F(WindowTest, TypingAFolderNameDuringATestRoundAsks) {
     ASSERT_FALSE(Messages.empty());
     EXPECT_EQ(Messages[0].Text, QStringLiteral("测试尚未结束，是否退出本轮测试！"));
     EXPECT_EQ(Form->TreeView->currentItem(), Folder(QString::fromUtf8(c.Folder)));
-    EXPECT_EQ(Form->Controls.TB_TestAnswer->isChecked(), c.Round);
+    EXPECT_EQ(Form->TB_TestAnswer->isChecked(), c.Round);
     EXPECT_EQ(Form->Practice->BoardPageShown(), c.Round);
-    Form->Controls.TB_TestAnswer->setChecked(false);
+    Form->TB_TestAnswer->setChecked(false);
     QTest::qWait(QApplication::keyboardInputInterval() + 50);  // a new search, not a longer one
   }
 }

@@ -41,7 +41,7 @@ TEST_F(PracticeTest, PressDuringAPauseIsIgnored) {
     Form->Setup_GoodToNext->setChecked(r.GoodToNext);
     Open(QStringLiteral("死活"), r.Row);
     if (r.TestRound)
-      Form->Controls.TB_TestAnswer->trigger();
+      Form->TB_TestAnswer->trigger();
     for (const char* point : r.Before)
       Click(point);
     bool slept = false;
@@ -64,7 +64,7 @@ TEST_F(PracticeTest, PressDuringAPauseIsIgnored) {
     EXPECT_EQ(CurrentMove(), r.MoveAfter);
     if (r.TestRound) {
       Answer = QMessageBox::Yes;
-      Form->Controls.TB_TestAnswer->trigger();
+      Form->TB_TestAnswer->trigger();
     }
   }
 }

@@ -16,7 +16,7 @@ struct TButtonStates {
 };
 
 TButtonStates States(const TMainForm& f) {
-  const TPracticeControls& c = f.Controls;
+  const TPracticeControls& c = f;
   return {c.TB_GuessNext->isEnabled(), c.TB_TestAnswer->isEnabled(), c.SB_PrevGos->isEnabled(),
           c.SB_NextGos->isEnabled(),   c.SB_Back->isEnabled(),       c.SB_Remind->isEnabled(),
           c.TB_Pass->isEnabled(),      c.TB_GoToNext->isEnabled(),   c.TB_GoToHead->isEnabled()};
@@ -85,7 +85,7 @@ TEST_F(WindowTest, TestButtonStaysOffInTheWrongAnswerFolder) {
   Form->Browser->SelectRow(0);
   Form->Browser->ListViewDblClick();
   EXPECT_TRUE(Form->Practice->BoardPageShown());
-  EXPECT_FALSE(Form->Controls.TB_TestAnswer->isEnabled());
+  EXPECT_FALSE(Form->TB_TestAnswer->isEnabled());
 }
 
 TEST_F(WindowTest, OpeningReleasesTheInputLock) {

@@ -67,7 +67,7 @@ TEST_F(PracticeTest, GuessMode) {
   };
   Open(kGames, 0);
   Click("aa");
-  Form->Controls.TB_GuessNext->trigger();
+  Form->TB_GuessNext->trigger();
   ASSERT_TRUE(Form->GoBoard->GuessMode);
   EXPECT_EQ(Kernel().Current, Practice().StartNode);  // guessing starts at the start
   for (const Row& r : rows) {
@@ -80,18 +80,18 @@ TEST_F(PracticeTest, GuessMode) {
   EXPECT_EQ(RowResult(), QString());  // game records keep no result
   EXPECT_EQ(Practice().CurrentGos->Result, kResultNone);
   // Backward steps stop at the start; 第一手 goes there, not to the root.
-  Form->Controls.TB_FastRewind->trigger();
-  Form->Controls.TB_FastRewind->trigger();
+  Form->TB_FastRewind->trigger();
+  Form->TB_FastRewind->trigger();
   EXPECT_EQ(Kernel().Current, Practice().StartNode);
-  Form->Controls.TB_GoToTail->trigger();
-  Form->Controls.TB_GoToHead->trigger();
+  Form->TB_GoToTail->trigger();
+  Form->TB_GoToHead->trigger();
   EXPECT_EQ(Kernel().Current, Practice().StartNode);
-  Form->Controls.TB_GuessNext->trigger();
+  Form->TB_GuessNext->trigger();
   EXPECT_FALSE(Form->GoBoard->GuessMode);
 }
 
 TEST_F(PracticeTest, GuessModeStartsAfterTheSetup) {
-  const TPracticeControls& c = Form->Controls;
+  const TPracticeControls& c = *Form;
   Open(kGames, 4);
   TGoNode* start = Practice().StartNode;
   ASSERT_NE(start, Kernel().Root);
@@ -113,8 +113,8 @@ TEST_F(PracticeTest, GuessModeStartsAfterTheSetup) {
 
 TEST_F(PracticeTest, GuessModeNeedsMoves) {
   Open(kGames, 2);
-  Form->Controls.TB_GuessNext->trigger();
-  EXPECT_FALSE(Form->Controls.TB_GuessNext->isChecked());
+  Form->TB_GuessNext->trigger();
+  EXPECT_FALSE(Form->TB_GuessNext->isChecked());
   EXPECT_FALSE(Form->GoBoard->GuessMode);
   ASSERT_EQ(Messages.size(), 1u);
   EXPECT_EQ(Messages[0].Text, QStringLiteral("棋谱中不存在有效行棋！"));
@@ -143,7 +143,7 @@ TEST_F(PracticeTest, MoveNavigation) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.Move);
     Sounds.clear();
-    (Form->Controls.*r.Button)->trigger();
+    ((*Form).*r.Button)->trigger();
     EXPECT_EQ(CurrentMove(), r.Move);
     EXPECT_EQ(static_cast<int>(Sounds.size()), r.MoveSounds);
   }
@@ -151,7 +151,7 @@ TEST_F(PracticeTest, MoveNavigation) {
 
 TEST_F(PracticeTest, BranchNavigation) {
   Open(kGames, 0);
-  const TPracticeControls& c = Form->Controls;
+  const TPracticeControls& c = *Form;
   for (int i = 0; i < 4; ++i)
     c.TB_GoToNext->trigger();
   EXPECT_EQ(CurrentMove(), "cg");
@@ -172,8 +172,8 @@ TEST_F(PracticeTest, BranchNavigation) {
 TEST_F(PracticeTest, NavigationIsBlockedOnProblems) {
   Open(QStringLiteral("死活"), 0);
   Click("cc");
-  for (QAction* a : {Form->Controls.TB_GoToHead, Form->Controls.TB_GoToPrev, Form->Controls.TB_FastRewind,
-                     Form->Controls.TB_GoToTail})
+  for (QAction* a : {Form->TB_GoToHead, Form->TB_GoToPrev, Form->TB_FastRewind,
+                     Form->TB_GoToTail})
     a->trigger();
   Practice().TB_GoToHeadClick();  // the handler checks again
   EXPECT_EQ(CurrentMove(), "dc");
@@ -195,8 +195,8 @@ TEST_F(PracticeTest, KeysStepAGameRecord) {
     QTest::keyClick(Form->Image, r.Key);
     EXPECT_EQ(CurrentMove(), r.Move);
   }
-  EXPECT_EQ(Form->Controls.TB_GoToNext->toolTip(), QStringLiteral("下一手"));
-  EXPECT_EQ(Form->Controls.TB_GoToHead->toolTip(), QStringLiteral("第一手"));
+  EXPECT_EQ(Form->TB_GoToNext->toolTip(), QStringLiteral("下一手"));
+  EXPECT_EQ(Form->TB_GoToHead->toolTip(), QStringLiteral("第一手"));
   // On a problem the keys do nothing, and the folder stays.
   Open(QStringLiteral("死活"), 0);
   QTreeWidgetItem* folder = Form->TreeView->currentItem();
@@ -206,14 +206,14 @@ TEST_F(PracticeTest, KeysStepAGameRecord) {
   EXPECT_EQ(Form->TreeView->currentItem(), folder);
   EXPECT_TRUE(Practice().BoardPageShown());
   // On the list page the keys belong to the list.
-  Form->Controls.TB_BackList->trigger();
+  Form->TB_BackList->trigger();
   ASSERT_EQ(Form->Browser->SelectedRow(), 0);
   QTest::keyClick(Form->ListView, Qt::Key_Down);
   EXPECT_EQ(Form->Browser->SelectedRow(), 1);
 }
 
 TEST_F(PracticeTest, PassButton) {
-  const TPracticeControls& c = Form->Controls;
+  const TPracticeControls& c = *Form;
   Open(kGames, 1);
   ASSERT_TRUE(c.TB_Pass->isEnabled());
   c.TB_Pass->trigger();  // the record's next move is no pass: the failure picture only

@@ -89,7 +89,7 @@ TEST_F(WindowTest, DamagedSettingsFallBackToUsableValues) {
   EXPECT_FALSE(Form->Practice->BoardPageShown());
   // Missing switches read as off.
   EXPECT_FALSE(Form->Setup_AutoAnswer->isChecked());
-  EXPECT_FALSE(Form->Controls.TB_ShowNumber->isChecked());
+  EXPECT_FALSE(Form->TB_ShowNumber->isChecked());
 }
 
 TEST_F(WindowTest, PracticeButtonsFollowThePanelSize) {
@@ -103,8 +103,8 @@ TEST_F(WindowTest, PracticeButtonsFollowThePanelSize) {
     SCOPED_TRACE(r.Height);
     Form->Panel3->resize(230, r.Height);
     Form->Panel3Resize();
-    const QPushButton* order[] = {Form->Controls.SB_PrevGos, Form->Controls.SB_NextGos, Form->Controls.SB_Back,
-                                  Form->Controls.SB_Remind, Form->Controls.SB_Renew, Form->Controls.SB_Study};
+    const QPushButton* order[] = {Form->SB_PrevGos, Form->SB_NextGos, Form->SB_Back,
+                                  Form->SB_Remind, Form->SB_Renew, Form->SB_Study};
     for (int i = 0; i < 6; ++i) {
       EXPECT_EQ(order[i]->y(), r.FirstTop + 50 * i);
       EXPECT_EQ(order[i]->x(), 38);
@@ -118,7 +118,7 @@ TEST_F(WindowTest, HidingTheTreePutsTheFolderInTheTitle) {
   EXPECT_EQ(Form->TitlePanel->text(), QStringLiteral("对局一"));
   Form->View_ShowDir->trigger();
   EXPECT_EQ(Form->TitlePanel->text(), QStringLiteral("棋谱 - 对局一"));
-  Form->Controls.TB_GoToNext->setEnabled(true);
+  Form->TB_GoToNext->setEnabled(true);
   Form->GoBoard->Kernel->GoToNext(1);
   Form->Practice->RefreshGos(true);
   EXPECT_EQ(Form->TitlePanel->text(), QStringLiteral("棋谱 - 对局一 - opening"));
@@ -126,7 +126,7 @@ TEST_F(WindowTest, HidingTheTreePutsTheFolderInTheTitle) {
 
 TEST_F(WindowTest, ClosingDuringATestRoundAsks) {
   OpenRecord(QStringLiteral("吃子练习"), 0);
-  Form->Controls.TB_TestAnswer->setChecked(true);
+  Form->TB_TestAnswer->setChecked(true);
   Answer = QMessageBox::No;
   EXPECT_FALSE(Form->close());
   ASSERT_EQ(Messages.size(), 1u);

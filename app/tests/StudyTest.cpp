@@ -32,7 +32,7 @@ TEST_F(PracticeTest, StudyToolsAndReturn) {
       {&C::TB_AddSquare, Qt::LeftButton, "gd", 7, kEmpty, kMarkSquare},
       {&C::TB_AddTriangle, Qt::LeftButton, "ge", 8, kEmpty, kMarkTriangle},
   };
-  const TPracticeControls& c = Form->Controls;
+  const TPracticeControls& c = *Form;
   Open(QStringLiteral("死活"), 0);
   TGoNode* start = Kernel().Current;
   QTest::mouseClick(c.SB_Study, Qt::LeftButton);
@@ -76,7 +76,7 @@ TEST_F(PracticeTest, StudyToolsAndReturn) {
 
 // Guess mode and study would otherwise leave the study line (and free nodes still in use).
 TEST_F(PracticeTest, GuessModeAndStudyStayApart) {
-  const TPracticeControls& c = Form->Controls;
+  const TPracticeControls& c = *Form;
   Open(QStringLiteral("对局"), 0);
   c.TB_GoToNext->trigger();
   c.TB_GoToNext->trigger();
@@ -100,7 +100,7 @@ TEST_F(PracticeTest, GuessModeAndStudyStayApart) {
 }
 
 TEST_F(PracticeTest, AnswerModeSwitchRestartsTheProblem) {
-  const TPracticeControls& c = Form->Controls;
+  const TPracticeControls& c = *Form;
   Open(QStringLiteral("死活"), 0);
   Click("cc");
   ASSERT_EQ(CurrentMove(), "dc");
@@ -127,7 +127,7 @@ TEST_F(PracticeTest, AnswerModeSwitchRestartsTheProblem) {
 }
 
 TEST_F(PracticeTest, HintsShowOnProblemsOnly) {
-  const TPracticeControls& c = Form->Controls;
+  const TPracticeControls& c = *Form;
   Open(QStringLiteral("死活"), 0);
   const QImage before = Form->Image->Canvas.copy();
   QTest::mouseClick(c.SB_Remind, Qt::LeftButton);
@@ -139,7 +139,7 @@ TEST_F(PracticeTest, HintsShowOnProblemsOnly) {
 // The board commands leave drawing to the practice logic: an edit that changes the record shows
 // at once, one the kernel refuses changes nothing.
 TEST_F(PracticeTest, StudyEditsShowAtOnce) {
-  const TPracticeControls& c = Form->Controls;
+  const TPracticeControls& c = *Form;
   Open(QStringLiteral("死活"), 0);
   QTest::mouseClick(c.SB_Study, Qt::LeftButton);
   const struct {

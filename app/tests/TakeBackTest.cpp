@@ -40,7 +40,7 @@ TEST_F(PracticeTest, TakeBack) {
     Open(kLife, r.Row);
     for (const char* step : r.Steps) {
       if (step == std::string_view("<"))
-        QTest::mouseClick(Form->Controls.SB_Back, Qt::LeftButton);
+        QTest::mouseClick(Form->SB_Back, Qt::LeftButton);
       else if (step == std::string_view("R"))
         Click("aa", Qt::RightButton);
       else
@@ -57,7 +57,7 @@ TEST_F(PracticeTest, TakenBackProblemIsAnsweredAgain) {
   Open(kLife, 1);
   Click("dd");
   EXPECT_EQ(RowResult(), QStringLiteral("答错"));
-  QTest::mouseClick(Form->Controls.SB_Back, Qt::LeftButton);
+  QTest::mouseClick(Form->SB_Back, Qt::LeftButton);
   EXPECT_EQ(Kernel().Current, Practice().StartNode);
   Click("cc");
   Click("cd");
@@ -66,7 +66,7 @@ TEST_F(PracticeTest, TakenBackProblemIsAnsweredAgain) {
   // Off the record and back: the deleted move leaves no trace in the record.
   Open(kLife, 0);
   Click("gg");
-  QTest::mouseClick(Form->Controls.SB_Back, Qt::LeftButton);
+  QTest::mouseClick(Form->SB_Back, Qt::LeftButton);
   Click("cc");
   EXPECT_EQ(CurrentMove(), "dc");  // followed the record and answered
 }
@@ -74,9 +74,9 @@ TEST_F(PracticeTest, TakenBackProblemIsAnsweredAgain) {
 TEST_F(PracticeTest, TakeBackDoesNothingInATestRound) {
   Open(kLife, 0);
   Click("cc");
-  Form->Controls.TB_TestAnswer->trigger();
-  ASSERT_TRUE(Form->Controls.TB_TestAnswer->isChecked());
-  EXPECT_TRUE(Form->Controls.SB_Back->isHidden());
+  Form->TB_TestAnswer->trigger();
+  ASSERT_TRUE(Form->TB_TestAnswer->isChecked());
+  EXPECT_TRUE(Form->SB_Back->isHidden());
   Click("cc");
   Practice().SB_BackClick();
   Click("aa", Qt::RightButton);
@@ -89,7 +89,7 @@ TEST_F(PracticeTest, TakeBackToTheStartRedraws) {
   const QImage opening = Form->Image->Canvas.copy();
   Click("cd");
   ASSERT_EQ(RowResult(), QStringLiteral("答错"));
-  QTest::mouseClick(Form->Controls.SB_Back, Qt::LeftButton);
+  QTest::mouseClick(Form->SB_Back, Qt::LeftButton);
   EXPECT_EQ(Kernel().Current, Practice().StartNode);
   EXPECT_FALSE(Practice().AnswerDone);
   EXPECT_EQ(Form->Image->Canvas, opening);

@@ -14,7 +14,7 @@ bool PracticeButtonsShown(const TPracticeControls& c) {
 }  // namespace
 
 TEST_F(PracticeTest, TestRoundRightWrongRight) {
-  const TPracticeControls& c = Form->Controls;
+  const TPracticeControls& c = *Form;
   Form->Setup_AutoAnswer->setChecked(false);  // a round is answered by the computer anyway
   Open(QStringLiteral("测试"), 0);
   c.TB_TestAnswer->trigger();
@@ -49,19 +49,19 @@ TEST_F(PracticeTest, TestRoundRightWrongRight) {
 
 TEST_F(PracticeTest, TestRoundEndsWhenOnlyGameRecordsFollow) {
   Open(QStringLiteral("尾随"), 0);
-  Form->Controls.TB_TestAnswer->trigger();
+  Form->TB_TestAnswer->trigger();
   Click("cc");
   Click("cd");
   ASSERT_EQ(Messages.size(), 1u);
   EXPECT_EQ(Messages[0].Text, QStringLiteral("本轮测试共计 1 题，答对 1 题，答错 0 题！"));
-  EXPECT_FALSE(Form->Controls.TB_TestAnswer->isChecked());
+  EXPECT_FALSE(Form->TB_TestAnswer->isChecked());
   EXPECT_EQ(Practice().GosIndex, 0);  // the answered problem stays open
   EXPECT_EQ(Practice().CurrentGos, Form->Browser->RowItem(0));
   EXPECT_EQ(Form->Browser->SelectedRow(), 0);
 }
 
 TEST_F(PracticeTest, EndingATestRound) {
-  const TPracticeControls& c = Form->Controls;
+  const TPracticeControls& c = *Form;
   Open(QStringLiteral("测试"), 0);
   c.TB_TestAnswer->trigger();
   Click("gg");  // one wrong answer counted; 丙 is open
@@ -107,7 +107,7 @@ TEST_F(PracticeTest, RightAnswerMovesOnWhenAsked) {
 }
 
 TEST_F(PracticeTest, WrongAnswerView) {
-  const TPracticeControls& c = Form->Controls;
+  const TPracticeControls& c = *Form;
   Open(QStringLiteral("死活"), 0);
   Click("gg");
   QTest::mouseClick(c.SB_NextGos, Qt::LeftButton);
@@ -137,7 +137,7 @@ TEST_F(PracticeTest, WrongAnswerView) {
 }
 
 TEST_F(PracticeTest, ListButtonsOnTheListPage) {
-  const TPracticeControls& c = Form->Controls;
+  const TPracticeControls& c = *Form;
   Open(QStringLiteral("死活"), 1);
   c.TB_NextGos->trigger();  // on the board page: the next problem
   EXPECT_EQ(Practice().GosIndex, 2);

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     shots.ShotLater(QStringLiteral("05-success-picture"), 1000 + 600 + 500);
     shots.Press("aa");
     shots.Shot(QStringLiteral("06-solved"));
-    form.Controls.TB_BackList->trigger();
+    form.TB_BackList->trigger();
     shots.Shot(QStringLiteral("07-list-mark"));
 
     // A wrong answer, refuted from the record.
@@ -31,12 +31,12 @@ int main(int argc, char** argv) {
     shots.ShotLater(QStringLiteral("09-refutation"), 1000 + 900);
     shots.ShotLater(QStringLiteral("10-failure-picture"), 1000 + 1200 + 500);
     shots.Press("sa");
-    form.Controls.TB_BackList->trigger();
+    form.TB_BackList->trigger();
     shots.Shot(QStringLiteral("11-list-wrong"));
 
     // A test round over the folder: right, wrong, right, and its summary.
     shots.Open(0);
-    form.Controls.TB_TestAnswer->trigger();
+    form.TB_TestAnswer->trigger();
     shots.Shot(QStringLiteral("12-test-round"));
     for (const char* point : {"da", "ab", "aa", "sa", "ds", "ar"})
       shots.Press(point);

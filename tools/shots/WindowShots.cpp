@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     shots.Open(6);
     shots.Shot(QStringLiteral("board-page"));
 
-    form.Controls.TB_BackList->trigger();
+    form.TB_BackList->trigger();
     ShowFolder(form, QStringLiteral("对局"));
     shots.Open(0);
     // The dialog runs its own event loop: the shot is taken from inside it.
