@@ -28,6 +28,9 @@ void Unlink(TGoNode* e) {
   e->Next = nullptr;
 }
 
+// A fork with more lines than this finds them by their first move through an index.
+constexpr std::size_t kScannedLines = 8;
+
 // Lines merge when their first moves have the same colour and the same point as SamePoint
 // compares them: the first two bytes of the value, a short value padded with zero bytes.
 std::uint32_t MoveKey(const TGoProp* move) {
@@ -223,10 +226,30 @@ bool TGoKernel::DeleteNode(TGoNode* node) {
    has left and it took the fork's place in the chain, else nil. */
 TGoNode* TGoKernel::MergeSiblings(TGoNode* firstBranch) {
   struct TKept {
+    std::uint32_t Key;
     TGoNode* First;
     TGoNode* Tail;  // the element further alternatives go after; nil until the first duplicate
   };
-  std::unordered_map<std::uint32_t, TKept> kept;  // by first move
+  std::vector<TKept> kept;  // scanned while the fork has few lines...
+  std::unordered_map<std::uint32_t, std::size_t> index;  // ...looked up by key once it has many
+  kept.reserve(kScannedLines);
+  // The line already kept with key, or nil after keeping first as that line.
+  auto keep = [&](std::uint32_t key, TGoNode* first) -> TKept* {
+    if (index.empty() && kept.size() == kScannedLines)
+      for (std::size_t i = 0; i < kept.size(); ++i)
+        index.emplace(kept[i].Key, i);
+    if (index.empty()) {
+      for (TKept& k : kept)
+        if (k.Key == key)
+          return &k;
+    } else if (const auto it = index.find(key); it != index.end()) {
+      return &kept[it->second];
+    } else {
+      index.emplace(key, kept.size());
+    }
+    kept.push_back({key, first, nullptr});
+    return nullptr;
+  };
   TGoNode* fork = firstBranch->Prev;
   std::size_t left = 0;
   bool merged = false;
@@ -234,11 +257,7 @@ TGoNode* TGoKernel::MergeSiblings(TGoNode* firstBranch) {
     TGoNode* next = b->Next;
     TGoNode* first = b->Payload.Child;
     const TGoProp* move = FindProp(first, {"B", "W"});
-    TKept* line = nullptr;
-    if (move != nullptr) {
-      const auto [it, isNew] = kept.try_emplace(MoveKey(move), TKept{first, nullptr});
-      line = isNew ? nullptr : &it->second;
-    }
+    TKept* line = move != nullptr ? keep(MoveKey(move), first) : nullptr;
     if (line == nullptr) {
       ++left;
       b = next;

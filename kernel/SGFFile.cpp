@@ -10,9 +10,13 @@ bool IsUpper(std::uint8_t c) {
 }
 
 // What a text costs beyond its record: the heap block of a long text (short ones live inside).
+const std::size_t kInsideText = std::string().capacity();
 std::size_t HeapBytes(const std::string& s) {
-  static const std::size_t inside = std::string().capacity();
-  return s.capacity() > inside ? s.capacity() + 1 : 0;
+  return s.capacity() > kInsideText ? s.capacity() + 1 : 0;
+}
+
+std::size_t NameHash(std::string_view name) {
+  return std::hash<std::string_view>()(name);
 }
 
 // A node with more properties than this finds them by name through an index.
@@ -56,9 +60,12 @@ void TSGFFile::ReadChar(bool raw) {
    outgrow its allowance; no real record comes near it. */
 void TSGFFile::Spend(std::size_t bytes) {
   FTreeBytes += bytes;
+  if (FTreeBytes > kTreeBytesPerByte * (FBytesRead - (FBufLen - FBufPos)) + kTreeAllowance && Refusal.empty())
+    Refuse();
+}
+
+void TSGFFile::Refuse() {
   const std::size_t consumed = FBytesRead - (FBufLen - FBufPos);
-  if (FTreeBytes <= kTreeBytesPerByte * consumed + kTreeAllowance || !Refusal.empty())
-    return;
   Refusal = "the text is damaged: after " + std::to_string(consumed) + " bytes its game tree would need " +
             std::to_string(FTreeBytes) + " bytes of memory (at most " + std::to_string(kTreeBytesPerByte) +
             " per byte of text are allowed)";
@@ -100,20 +107,21 @@ bool TSGFFile::ReadValue(std::string& text) {
   return true;
 }
 
-TSGFFile::TOpenProp* TSGFFile::FindOpenProp(std::string_view name, std::size_t hash) {
+std::size_t TSGFFile::FindOpenProp(std::string_view name) const {
   if (FPropSlots.empty()) {
-    for (TOpenProp& p : FProps)
-      if (p.Hash == hash && p.Prop->Name == name)
-        return &p;
-    return nullptr;
+    for (std::size_t i = 0; i < FProps.size(); ++i)
+      if (FProps[i].Prop->Name == name)
+        return i;
+    return kNoProp;
   }
+  const std::size_t hash = NameHash(name);
   const std::size_t mask = FPropSlots.size() - 1;
   for (std::size_t i = hash & mask; FPropSlots[i] != 0; i = (i + 1) & mask) {
-    TOpenProp& p = FProps[FPropSlots[i] - 1];
+    const TOpenProp& p = FProps[FPropSlots[i] - 1];
     if (p.Hash == hash && p.Prop->Name == name)
-      return &p;
+      return FPropSlots[i] - 1;
   }
-  return nullptr;
+  return kNoProp;
 }
 
 // Enters FProps[index] in the table, which is made, or made anew twice as large, as it fills.
@@ -127,6 +135,10 @@ void TSGFFile::IndexOpenProp(std::size_t index) {
       slot = (slot + 1) & mask;
     FPropSlots[slot] = static_cast<std::uint32_t>(i + 1);
   };
+  if (FPropSlots.empty())
+    for (std::size_t i = 0; i < index; ++i)
+      FProps[i].Hash = NameHash(FProps[i].Prop->Name);
+  FProps[index].Hash = NameHash(FProps[index].Prop->Name);
   if (2 * FProps.size() > FPropSlots.size()) {
     FPropSlots.assign(std::bit_ceil(4 * FProps.size()), 0);
     for (std::size_t i = 0; i < index; ++i)
@@ -136,16 +148,18 @@ void TSGFFile::IndexOpenProp(std::size_t index) {
 }
 
 // The same as AddProp on Cur, but at constant cost however many properties and values it holds.
-void TSGFFile::AddValue(std::string_view name, std::string_view text) {
+std::size_t TSGFFile::AddValue(std::size_t prop, std::string_view name, std::string_view text) {
   auto* v = new TGoValue;
   v->Text = text;
   Spend(TRecordPool<sizeof(TGoValue)>::kSlotSize + HeapBytes(v->Text));
-  const std::size_t hash = std::hash<std::string_view>()(name);
-  if (TOpenProp* open = FindOpenProp(name, hash)) {
-    v->Prev = open->Last;
-    open->Last->Next = v;
-    open->Last = v;
-    return;
+  if (prop == kNoProp)
+    prop = FindOpenProp(name);
+  if (prop != kNoProp) {
+    TOpenProp& open = FProps[prop];
+    v->Prev = open.Last;
+    open.Last->Next = v;
+    open.Last = v;
+    return prop;
   }
   auto* p = new TGoProp;
   p->Name = name;
@@ -157,8 +171,9 @@ void TSGFFile::AddValue(std::string_view name, std::string_view text) {
     p->Prev = FProps.back().Prop;
     p->Prev->Next = p;
   }
-  FProps.push_back({p, v, hash});
+  FProps.push_back({p, v, 0});
   IndexOpenProp(FProps.size() - 1);
+  return FProps.size() - 1;
 }
 
 void TSGFFile::ReadNode() {
@@ -170,9 +185,10 @@ void TSGFFile::ReadNode() {
     if (!AtEnd() && IsUpper(Ch)) {
       name.clear();
       ReadIdent(name);
+      std::size_t prop = kNoProp;  // known from the identifier's first value on
       while (!AtEnd() && Ch == '[')
         if (ReadValue(text))
-          AddValue(name, text);
+          prop = AddValue(prop, name, text);
     } else {
       ReadChar(false);
     }

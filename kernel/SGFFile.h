@@ -47,8 +47,9 @@ private:
   struct TOpenProp {
     TGoProp* Prop;
     TGoValue* Last;
-    std::size_t Hash;  // of the name
+    std::size_t Hash;  // of the name, once the node's properties are indexed
   };
+  static constexpr std::size_t kNoProp = static_cast<std::size_t>(-1);
 
   void ReadChar(bool raw);
   void SkipToStructure();
@@ -57,10 +58,11 @@ private:
   void ReadNode();
   void ReadTree();
   void AddElement(std::uint8_t kind);
-  void AddValue(std::string_view name, std::string_view text);
-  TOpenProp* FindOpenProp(std::string_view name, std::size_t hash);
+  std::size_t AddValue(std::size_t prop, std::string_view name, std::string_view text);
+  std::size_t FindOpenProp(std::string_view name) const;
   void IndexOpenProp(std::size_t index);
   void Spend(std::size_t bytes);
+  void Refuse();
   bool AtEnd() const { return FEnd; }
 
   // The last element added to each open level; nil while the level holds none.
