@@ -112,6 +112,9 @@ const Case kCases[] = {
     // Properties: several values, repeated identifiers, dropped identifiers, empty values.
     {"(;AB[aa]AW[bb]AB[cc])", "(;AB[aa][cc]AW[bb])"},
     {"(;B[aa]C[x]C[y])", "(;B[aa]C[x][y])"},
+    // A node with many properties finds them by name through an index.
+    {"(;A[a]B[b]C[c]D[d]E[e]F[f]G[g]H[h]I[i]J[j]A[k]J[l]E[m]AB[n])",
+     "(;A[a][k]B[b]C[c]D[d]E[e][m]F[f]G[g]H[h]I[i]J[j][l]AB[n])"},
     {"(;KEY[];B[aa])", "(;KEY[];B[aa])"},
     {"(;KEY;B[aa])", "(;;B[aa])"},
     {"(;C[])", "(;C[])"},
