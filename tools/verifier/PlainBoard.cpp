@@ -83,33 +83,58 @@ void TPlainBoard::Remove(const TPlainSet& stones) {
       Set(c, kEmpty);
 }
 
+bool TPlainBoard::HasLiberty(int cell) const {
+  const std::uint8_t colour = FColour[cell];
+  TPlainSet stones;
+  std::array<int, kPlainCells> stack;
+  int top = 0;
+  stack[top++] = cell;
+  stones[cell] = true;
+  while (top > 0) {
+    const int c = stack[--top];
+    if (FWall[c])
+      return true;
+    for (const int n : Around(c)) {
+      if (FColour[n] == kEmpty)
+        return true;
+      if (FColour[n] == colour && !stones[n]) {
+        stones[n] = true;
+        stack[top++] = n;
+      }
+    }
+  }
+  return false;
+}
+
 bool TPlainBoard::Play(int cell, std::uint8_t colour, TPlainMove* move) {
   if (FColour[cell] != kEmpty)
     return false;
   const std::uint8_t other = colour == kBlack ? kWhite : kBlack;
   Set(cell, colour);
   TPlainSet captured;
-  for (const int n : Around(cell)) {
-    if (FColour[n] != other || captured[n])
-      continue;
-    int liberties = 0;
-    bool wall = false;
-    const TPlainSet string = StringAt(n, &liberties, &wall);
-    if (liberties == 0 && !wall)
-      captured |= string;
-  }
-  Remove(captured);
-  int liberties = 0;
-  bool wall = false;
-  const TPlainSet own = StringAt(cell, &liberties, &wall);
-  if (liberties == 0 && !wall) {
+  for (const int n : Around(cell))
+    if (FColour[n] == other && !captured[n] && !HasLiberty(n))
+      captured |= StringAt(n);
+  if (captured.any())
+    Remove(captured);
+  else if (!HasLiberty(cell)) {
     Set(cell, kEmpty);
     return false;
   }
   if (move != nullptr) {
     move->Captured = captured;
     move->CapturedCount = static_cast<int>(captured.count());
-    move->KoShape = move->CapturedCount == 1 && own.count() == 1 && liberties == 1 && !wall;
+    move->KoShape = false;
+    if (move->CapturedCount == 1) {
+      // A lone stone whose only liberty is the point it took.
+      int liberties = 0;
+      bool alone = true;
+      for (const int n : Around(cell)) {
+        liberties += FColour[n] == kEmpty ? 1 : 0;
+        alone = alone && FColour[n] != colour;
+      }
+      move->KoShape = alone && liberties == 1;
+    }
   }
   return true;
 }

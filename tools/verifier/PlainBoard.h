@@ -60,6 +60,8 @@ public:
   //Play colour on cell and take the opponent's strings left without a liberty. False when the
   //cell is not empty or the stone would have no liberty.
   bool Play(int cell, std::uint8_t colour, TPlainMove* move = nullptr);
+  //Whether the string on a stone's cell has a liberty or holds a wall stone.
+  bool HasLiberty(int cell) const;
   //The string on a stone's cell; its liberties counted, and whether it holds a wall stone.
   TPlainSet StringAt(int cell, int* liberties = nullptr, bool* wall = nullptr) const;
 

@@ -9,8 +9,8 @@ namespace {
 
 // No built-in problem needs lines this long; a search that would is given up as unknown.
 constexpr int kMaxDepth = 64;
-// Positions one judgement may search before it gives up.
-constexpr std::uint64_t kBudget = 20'000'000;
+// Positions the search of one problem may visit before it gives up: a few seconds.
+constexpr std::uint64_t kBudget = 3'000'000;
 // A move value beside the three of a position: the move may not be played.
 constexpr int kIllegal = 3;
 // In place of a move: judge the position itself, or no move is known to try first.
@@ -29,7 +29,8 @@ std::uint8_t Other(std::uint8_t colour) {
 
 }  // namespace
 
-TProofSearch::TProofSearch(const TProblemArea& area, bool sekiLives) : FArea(area), FSekiLives(sekiLives) {
+TProofSearch::TProofSearch(const TProblemArea& area, bool sekiLives)
+    : FArea(area), FSekiLives(sekiLives), FBudget(kBudget) {
   for (const TPlainSet& t : area.Targets)
     FTargetCells |= t;
   // The region may fall into pockets parted by the wall. A pocket without a stone that the
@@ -100,7 +101,6 @@ TProofSearch::TValue TProofSearch::Solve(const TLine& line, std::uint8_t toMove,
                                          bool& byKo) {
   FMaster = master;
   FPath = line.Seen;
-  FBudget = FNodes + kBudget;
   for (int depth = 1; depth <= kMaxDepth && FNodes < FBudget; ++depth) {
     int oldest = INT_MAX;
     byKo = false;
@@ -167,6 +167,14 @@ TProofSearch::TDecision TProofSearch::Decided(const TPlainBoard& board) const {
     for (const int cell : FMoves)
       if (board.At(cell) == d && safe[cell])
         return result(true);
+  }
+  // Cheaply first: every point must touch an attacker's stone at all.
+  for (const int cell : FMoves) {
+    bool touches = board.At(cell) == a;
+    for (const int n : board.Around(cell))
+      touches = touches || board.At(n) == a;
+    if (!touches)
+      return kUnsettled;
   }
   // The stones each side holds for ever: strings joined to its wall.
   TPlainSet forever[3];

@@ -16,6 +16,8 @@
 //     there.
 // Ko: each position is solved twice, once with each side as ko master (that side may ignore
 // the ban on repeating a board, the other may never repeat one). Different results mean ko.
+// A result found without any ko is kept for both masters. The search of one problem gives up,
+// answering Unknown, after a fixed number of positions.
 
 #include "ProblemArea.h"
 
@@ -44,7 +46,7 @@ public:
   //Play colour on cell (or pass) at the end of line; false when the move is illegal there or
   //repeats a board of the line.
   static bool Extend(TLine& line, std::uint8_t colour, int cell, TPlainMove* move = nullptr);
-  //The result for toMove at the end of line.
+  //The result for toMove at the end of line; Unknown once the problem's search budget is spent.
   TOutcome Judge(const TLine& line, std::uint8_t toMove);
   //The result for mover of playing cell (or passing) at the end of line; the move must be legal.
   TOutcome JudgeMove(const TLine& line, std::uint8_t mover, int cell);
