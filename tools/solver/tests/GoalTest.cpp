@@ -77,6 +77,13 @@ TEST(Goal, CaptureIsDecidedWhenTakenForGoodOrWhenTheTargetConnects) {
         . O X . O .
         O X . . O .
         O O O O O .)", TOutcome::Unknown, 0, 0},
+      // The lost point retakes five: the capturing stones and the ones they joined. A capture
+      // answered so is no capture, though no ko follows.
+      {"a capture answered by a bigger one at once", R"(
+        X . O . O
+        X O X . O
+        X X O X O
+        O O O O O)", TOutcome::Unknown, 1, 0},
       {"a capture that stays", R"(
         . O O X . O
         . X X . . O
