@@ -1,7 +1,7 @@
 // Every problem of a library solved by pressing the board: at each turn the press plays the
 // record's correct move for whichever defence the computer has chosen, and the computer
 // answers, until the problem reports its success.
-#include "PracticeFixture.h"
+#include "WindowPracticeFixture.h"
 
 #include <QTreeWidgetItemIterator>
 

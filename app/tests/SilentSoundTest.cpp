@@ -1,6 +1,6 @@
 // Sounds are a nicety: with an incomplete audio back end the learner still trains, in silence,
 // and one line on standard error says why.
-#include "PracticeFixture.h"
+#include "WindowPracticeFixture.h"
 #include "ResourceName.h"
 #include "ResourceWave.h"
 

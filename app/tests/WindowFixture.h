@@ -6,6 +6,7 @@
 #include "MainForm.h"
 #include "MessageBox.h"
 #include "SysLibrary.h"
+#include "TestLibrary.h"
 
 #include <QTemporaryDir>
 
@@ -13,16 +14,6 @@
 
 #include <memory>
 #include <vector>
-
-//Bytes of text as the library stores names: GBK.
-std::string Gbk(const QString& text);
-
-//Add a record of type (kGosGame or kGosProblem) with the SGF text to a library folder.
-void AddRecord(TGosItem* folder, const QString& name, std::uint8_t type, const char* sgf);
-
-//Fill SysLibrary: 习题训练 / 吃子练习 (three problems, the third point-marking) and 习题训练 / 棋谱
-//(two game records).
-void FillTestLibrary();
 
 class WindowTest : public ::testing::Test {
 protected:

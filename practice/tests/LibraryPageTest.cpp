@@ -1,6 +1,7 @@
-// The library page: folder tree, record list, results and opening library files.
+// The library page with the practice logic behind it: test rounds asked about before the folder
+// changes, returning to the list, and opening a record of a library file.
 #include "TOQWriter.h"
-#include "WindowFixture.h"
+#include "PracticeFixture.h"
 
 #include <QFile>
 #include <QAction>
@@ -9,58 +10,17 @@
 #include <QStackedWidget>
 #include <QTest>
 
-TEST_F(WindowTest, FolderListsItsRecordsWithTypeAndResult) {
-  Form->TreeView->setCurrentItem(Folder(QStringLiteral("吃子练习")));
-  ASSERT_EQ(Form->ListView->topLevelItemCount(), 3);
-  const QTreeWidgetItem* first = Form->ListView->topLevelItem(0);
-  EXPECT_EQ(first->text(0), QStringLiteral("第1题"));
-  EXPECT_EQ(first->text(1), QStringLiteral("答题类"));
-  EXPECT_EQ(first->text(2), QString());
-  Form->TreeView->setCurrentItem(Folder(QStringLiteral("棋谱")));
-  ASSERT_EQ(Form->ListView->topLevelItemCount(), 2);
-  EXPECT_EQ(Form->ListView->topLevelItem(0)->text(1), QStringLiteral("打谱类"));
-  EXPECT_EQ(Form->ListView->headerItem()->text(2), QStringLiteral("答题记录"));
-  EXPECT_EQ(Form->ListView->columnWidth(0), 300);
-}
+namespace {
 
-TEST_F(WindowTest, WrongAnswersAreGatheredAndCleared) {
-  Form->TreeView->setCurrentItem(Form->Browser->WrongRoot());
-  EXPECT_EQ(Form->ListView->topLevelItemCount(), 0);
-  Form->TreeView->setCurrentItem(Folder(QStringLiteral("吃子练习")));
-  SysLibrary.SetResult(Form->Browser->RowItem(0), kResultWrong);
-  SysLibrary.SetResult(Form->Browser->RowItem(2), kResultWrong);
-  SysLibrary.SetResult(Form->Browser->RowItem(1), kResultRight);
-  Form->TreeView->setCurrentItem(Form->Browser->WrongRoot());
-  ASSERT_EQ(Form->ListView->topLevelItemCount(), 2);
-  EXPECT_EQ(Form->ListView->topLevelItem(1)->text(0), QStringLiteral("第3题"));
-  EXPECT_EQ(Form->ListView->topLevelItem(1)->text(2), QStringLiteral("答错"));
+class LibraryPageTest : public PracticeTest {
+protected:
+  LibraryPageTest() : PracticeTest(FillTestLibrary) {}
+};
 
-  Form->Browser->Edit_ClearResultClick();
-  EXPECT_EQ(Form->ListView->topLevelItemCount(), 0);
-  ASSERT_EQ(Messages.size(), 1u);
-  EXPECT_EQ(Messages[0].Text, QStringLiteral("整个棋库清理完毕, 共清除3个记录！"));
-  EXPECT_EQ(Messages[0].Caption, QStringLiteral("Tovik"));
+}  // namespace
 
-  // In a folder the rows stay and only their result cells are blanked; 0 is reported too.
-  Form->TreeView->setCurrentItem(Folder(QStringLiteral("吃子练习")));
-  SysLibrary.SetResult(Form->Browser->RowItem(0), kResultRight);
-  Form->Browser->ShowRowResult(0, kResultRight);
-  Form->Browser->Edit_ClearResultClick();
-  EXPECT_EQ(Form->ListView->topLevelItemCount(), 3);
-  EXPECT_EQ(Form->ListView->topLevelItem(0)->text(2), QString());
-  Form->Browser->Edit_ClearResultClick();
-  EXPECT_EQ(Messages.back().Text, QStringLiteral("整个棋库清理完毕, 共清除0个记录！"));
-}
-
-TEST_F(WindowTest, DoubleClickWithoutASelectedRowDoesNothing) {
-  Form->TreeView->setCurrentItem(Folder(QStringLiteral("吃子练习")));
-  Form->ListView->clearSelection();
-  Form->Browser->ListViewDblClick();
-  EXPECT_FALSE(Form->Practice->BoardPageShown());
-}
-
-TEST_F(WindowTest, ChoosingAnotherFolderDuringATestRoundAsks) {
-  OpenRecord(QStringLiteral("吃子练习"), 0);
+TEST_F(LibraryPageTest, ChoosingAnotherFolderDuringATestRoundAsks) {
+  Open(QStringLiteral("吃子练习"), 0);
   Form->TB_TestAnswer->setChecked(true);
   Answer = QMessageBox::No;
   EXPECT_FALSE(Form->Browser->TreeViewChanging());
@@ -71,8 +31,8 @@ TEST_F(WindowTest, ChoosingAnotherFolderDuringATestRoundAsks) {
   EXPECT_FALSE(Form->TB_TestAnswer->isChecked());
 }
 
-TEST_F(WindowTest, ClickingTheSelectedFolderReturnsToTheList) {
-  OpenRecord(QStringLiteral("吃子练习"), 0);
+TEST_F(LibraryPageTest, ClickingTheSelectedFolderReturnsToTheList) {
+  Open(QStringLiteral("吃子练习"), 0);
   Form->Browser->TreeViewMouseDown(Qt::RightButton, Folder(QStringLiteral("吃子练习")));
   EXPECT_TRUE(Form->Practice->BoardPageShown());  // a right press changes nothing
   Form->Browser->TreeViewMouseDown(Qt::LeftButton, Folder(QStringLiteral("吃子练习")));
@@ -80,7 +40,7 @@ TEST_F(WindowTest, ClickingTheSelectedFolderReturnsToTheList) {
   EXPECT_EQ(Form->ListView->topLevelItemCount(), 3);
 }
 
-TEST_F(WindowTest, OpeningALibraryFileAddsARoot) {
+TEST_F(LibraryPageTest, OpeningALibraryFileAddsARoot) {
   TTOQFile extra;
   TGosItem* folder = extra.AddItem(nullptr, kGosFolder, Gbk(QStringLiteral("我的题")));
   TGosItem* record = extra.AddItem(folder, kGosRecord, Gbk(QStringLiteral("一")));
@@ -124,7 +84,7 @@ TEST_F(WindowTest, OpeningALibraryFileAddsARoot) {
 
 // During a test round only a press that would select another folder asks; the expand arrow
 // just opens or closes its folder.
-TEST_F(WindowTest, TreePressesDuringATestRound) {
+TEST_F(LibraryPageTest, TreePressesDuringATestRound) {
   Form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
   struct Case {
@@ -137,7 +97,7 @@ TEST_F(WindowTest, TreePressesDuringATestRound) {
   Answer = QMessageBox::No;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    OpenRecord(QStringLiteral("吃子练习"), 0);
+    Open(QStringLiteral("吃子练习"), 0);
     Form->TB_TestAnswer->setChecked(true);
     Messages.clear();
     QTreeWidgetItem* folder = Folder(QStringLiteral("习题训练"));
@@ -154,7 +114,7 @@ TEST_F(WindowTest, TreePressesDuringATestRound) {
 }
 
 // Typing a folder's first character selects it, and asks first during a test round.
-TEST_F(WindowTest, TypingAFolderNameDuringATestRoundAsks) {
+TEST_F(LibraryPageTest, TypingAFolderNameDuringATestRoundAsks) {
   Form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
   const struct {
@@ -164,7 +124,7 @@ TEST_F(WindowTest, TypingAFolderNameDuringATestRoundAsks) {
   } cases[] = {{QMessageBox::No, "吃子练习", true}, {QMessageBox::Yes, "棋谱", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Folder);
-    OpenRecord(QStringLiteral("吃子练习"), 0);
+    Open(QStringLiteral("吃子练习"), 0);
     Form->TB_TestAnswer->setChecked(true);
     Messages.clear();
     Answer = c.Answer;

@@ -1,5 +1,5 @@
 // Opening records: position, title, comment and every button's state.
-#include "WindowFixture.h"
+#include "PracticeFixture.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -15,16 +15,20 @@ struct TButtonStates {
   bool GuessNext, TestAnswer, PrevGos, NextGos, Back, Remind, Pass, GoToNext, GoToHead;
 };
 
-TButtonStates States(const TMainForm& f) {
-  const TPracticeControls& c = f;
+TButtonStates States(const TPracticeControls& c) {
   return {c.TB_GuessNext->isEnabled(), c.TB_TestAnswer->isEnabled(), c.SB_PrevGos->isEnabled(),
           c.SB_NextGos->isEnabled(),   c.SB_Back->isEnabled(),       c.SB_Remind->isEnabled(),
           c.TB_Pass->isEnabled(),      c.TB_GoToNext->isEnabled(),   c.TB_GoToHead->isEnabled()};
 }
 
+class OpenRecordTest : public PracticeTest {
+protected:
+  OpenRecordTest() : PracticeTest(FillTestLibrary) {}
+};
+
 }  // namespace
 
-TEST_F(WindowTest, OpeningEachKindOfRecord) {
+TEST_F(OpenRecordTest, OpeningEachKindOfRecord) {
   struct Row {
     QString Folder;
     int Row;
@@ -49,7 +53,7 @@ TEST_F(WindowTest, OpeningEachKindOfRecord) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.Title.toStdString());
-    OpenRecord(r.Folder, r.Row);
+    Open(r.Folder, r.Row);
     ASSERT_TRUE(Form->Practice->BoardPageShown());
     EXPECT_EQ(Form->TitlePanel->text(), r.Title);
     EXPECT_EQ(Form->Memo->toPlainText(), r.Comment);
@@ -69,16 +73,16 @@ TEST_F(WindowTest, OpeningEachKindOfRecord) {
   }
 }
 
-TEST_F(WindowTest, ProblemOpensAtItsStartNode) {
-  OpenRecord(QStringLiteral("吃子练习"), 1);
+TEST_F(OpenRecordTest, ProblemOpensAtItsStartNode) {
+  Open(QStringLiteral("吃子练习"), 1);
   const TGoKernel& k = *Form->GoBoard->Kernel;
   EXPECT_EQ(k.Current, k.FindStartNode());
   EXPECT_EQ(k.ToPlay, kWhite);
   EXPECT_TRUE(Form->GoBoard->PartBoard);  // problems show the used part only
 }
 
-TEST_F(WindowTest, TestButtonStaysOffInTheWrongAnswerFolder) {
-  OpenRecord(QStringLiteral("吃子练习"), 0);
+TEST_F(OpenRecordTest, TestButtonStaysOffInTheWrongAnswerFolder) {
+  Open(QStringLiteral("吃子练习"), 0);
   Form->Practice->CurrentGos->Result = kResultWrong;
   Form->TreeView->setCurrentItem(Form->Browser->WrongRoot());
   ASSERT_EQ(Form->ListView->topLevelItemCount(), 1);
@@ -88,13 +92,13 @@ TEST_F(WindowTest, TestButtonStaysOffInTheWrongAnswerFolder) {
   EXPECT_FALSE(Form->TB_TestAnswer->isEnabled());
 }
 
-TEST_F(WindowTest, OpeningReleasesTheInputLock) {
+TEST_F(OpenRecordTest, OpeningReleasesTheInputLock) {
   Form->Practice->Timer_StopMove.start(900);
-  OpenRecord(QStringLiteral("吃子练习"), 0);
+  Open(QStringLiteral("吃子练习"), 0);
   EXPECT_FALSE(Form->Practice->Timer_StopMove.isActive());
 }
 
-TEST_F(WindowTest, VoiceReminderIsArmedOnlyForAnExistingVoice) {
+TEST_F(OpenRecordTest, VoiceReminderIsArmedOnlyForAnExistingVoice) {
   const QString sound = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Sound"));
   QDir().mkpath(sound);
   QFile voice(sound + QStringLiteral("/tovik-test-voice.wav"));

@@ -1,13 +1,16 @@
-#include "PracticeFixture.h"
+#include "PracticeDriver.h"
 
 #include "BoardImage.h"
 #include "Pause.h"
+#include "SysLibrary.h"
+#include "TestLibrary.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTreeWidgetItemIterator>
 
 void FillPracticeLibrary() {
   SysLibrary.DeleteChain(SysLibrary.First);
@@ -53,11 +56,8 @@ void FillPracticeLibrary() {
   AddRecord(tail, QStringLiteral("寅"), kGosGame, "(;SZ[9];B[cc])");
 }
 
-PracticeTest::PracticeTest() : PracticeTest(FillPracticeLibrary) {}
-
-PracticeTest::PracticeTest(void (*fill)(), bool builtIn) : WindowTest(fill, builtIn) {
-  Form->show();
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+void TPracticeDriver::Attach(TPracticeParts& parts) {
+  P = &parts;
   SetPauseObserver([this](int ms) {
     Pauses.push_back(ms);
     if (ms == 1000)
@@ -67,73 +67,82 @@ PracticeTest::PracticeTest(void (*fill)(), bool builtIn) : WindowTest(fill, buil
     if (DuringPause)
       DuringPause(ms);
   });
-  Form->Practice->OnSound = [this](const QString& name) { Sounds.push_back(name); };
+  P->Practice->OnSound = [this](const QString& name) { Sounds.push_back(name); };
 }
 
-PracticeTest::~PracticeTest() {
+void TPracticeDriver::Detach() {
   SetPauseObserver({});
+  if (P != nullptr && P->Practice != nullptr)
+    P->Practice->OnSound = nullptr;
 }
 
-void PracticeTest::Open(const QString& folder, int row) {
+QTreeWidgetItem* TPracticeDriver::Folder(const QString& text) const {
+  for (QTreeWidgetItemIterator it(P->TreeView); *it != nullptr; ++it)
+    if ((*it)->text(0) == text)
+      return *it;
+  return nullptr;
+}
+
+void TPracticeDriver::Open(const QString& folder, int row) {
   if (!folder.isEmpty())
-    Form->TreeView->setCurrentItem(Folder(folder));
-  Form->Browser->SelectRow(row);
-  Form->Browser->ListViewDblClick();
+    P->TreeView->setCurrentItem(Folder(folder));
+  P->Browser->SelectRow(row);
+  P->Browser->ListViewDblClick();
   Pauses.clear();
   Sounds.clear();
   Pictures.clear();
 }
 
-QPoint PracticeTest::Pixel(std::string_view point) const {
-  const TGoBoard& b = *Form->GoBoard;
+QPoint TPracticeDriver::Pixel(std::string_view point) const {
+  const TGoBoard& b = *P->GoBoard;
   const TGoPos pos = StrToPos(point);
   const double ratio = b.DevicePixelRatio;
   return QPoint(static_cast<int>((b.BoardLeft + b.PointX(PosCol(pos))) / ratio),
                 static_cast<int>((b.BoardTop + b.PointY(PosRow(pos))) / ratio));
 }
 
-void PracticeTest::Click(std::string_view point, Qt::MouseButton button) {
-  Form->Practice->ReleaseInputLock();
+void TPracticeDriver::Click(std::string_view point, Qt::MouseButton button) {
+  P->Practice->ReleaseInputLock();
   ClickNow(point, button);
 }
 
-void PracticeTest::ClickNow(std::string_view point, Qt::MouseButton button) {
-  QTest::mouseClick(Form->Image, button, {}, Pixel(point));
+void TPracticeDriver::ClickNow(std::string_view point, Qt::MouseButton button) {
+  QTest::mouseClick(P->Image, button, {}, Pixel(point));
 }
 
-int PracticeTest::CursorOver(std::string_view point) {
+int TPracticeDriver::CursorOver(std::string_view point) {
   MoveMouse(Pixel(point));
-  return Form->Practice->CursorNumber();
+  return P->Practice->CursorNumber();
 }
 
-void PracticeTest::MoveMouse(QPoint pixel) {
+void TPracticeDriver::MoveMouse(QPoint pixel) {
   // QTest moves the mouse by moving the cursor, which the offscreen platform does not report.
-  QMouseEvent move(QEvent::MouseMove, pixel, Form->Image->mapToGlobal(pixel), Qt::NoButton, Qt::NoButton, {});
-  QApplication::sendEvent(Form->Image, &move);
+  QMouseEvent move(QEvent::MouseMove, pixel, P->Image->mapToGlobal(pixel), Qt::NoButton, Qt::NoButton, {});
+  QApplication::sendEvent(P->Image, &move);
 }
 
-std::uint8_t PracticeTest::ColourAt(std::string_view point) const {
+std::uint8_t TPracticeDriver::ColourAt(std::string_view point) const {
   const TGoPos pos = StrToPos(point);
   return Kernel().GetCell(PosCol(pos), PosRow(pos)).Colour;
 }
 
-std::string PracticeTest::CurrentMove() const {
+std::string TPracticeDriver::CurrentMove() const {
   return PosToStr(MovePos(Kernel().Current));
 }
 
-QString PracticeTest::Memo() const {
-  return Form->Memo->toPlainText();
+QString TPracticeDriver::Memo() const {
+  return P->Memo->toPlainText();
 }
 
-QString PracticeTest::RowResult() const {
-  const int row = Form->Browser->SelectedRow();
-  return row >= 0 ? Form->ListView->topLevelItem(row)->text(2) : QStringLiteral("(no row)");
+QString TPracticeDriver::RowResult() const {
+  const int row = P->Browser->SelectedRow();
+  return row >= 0 ? P->ListView->topLevelItem(row)->text(2) : QStringLiteral("(no row)");
 }
 
-bool PracticeTest::PictureShown(const QString& name) const {
-  const QImage& picture = name == u"success" ? Form->SuccessPicture : Form->FailurePicture;
-  const QImage& canvas = Form->Image->Canvas;
-  const QPoint origin((Form->Image->width() - picture.width()) / 2, (Form->Image->height() - picture.height()) / 2);
+bool TPracticeDriver::PictureShown(const QString& name) const {
+  const QImage& picture = name == u"success" ? P->SuccessPicture : P->FailurePicture;
+  const QImage& canvas = P->Image->Canvas;
+  const QPoint origin((P->Image->width() - picture.width()) / 2, (P->Image->height() - picture.height()) / 2);
   int opaque = 0, same = 0;
   for (int y = 0; y < picture.height(); ++y)
     for (int x = 0; x < picture.width(); ++x) {
