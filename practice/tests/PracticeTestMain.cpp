@@ -1,4 +1,5 @@
-// Tests of the practice logic run its real controls without a display.
+// GUI tests run the real controls without a display. A program with a main of its own (one that
+// must prepare its environment first) keeps it; the linker then leaves this one out.
 #include <QApplication>
 
 #include <gtest/gtest.h>
