@@ -102,6 +102,27 @@ bool FindProblemArea(const TWholeBoard& board, std::uint8_t attacker, TAim aim, 
     }
   }
   Spread(wall, [&](int p, int q) { return board[q] == board[p]; });
+  // A wall string next to the region that is in atari on the open board can be taken from
+  // outside at once: the problem cannot lean on it as on a wall that lives for ever.
+  TWholeSet region = ~(open | wall);
+  TWholeSet checked;
+  for (int p = 0; p < kWholeSide * kWholeSide; ++p) {
+    if (!wall[p] || checked[p])
+      continue;
+    TWholeSet string;
+    string[p] = true;
+    Spread(string, [&](int from, int q) { return board[q] == board[from]; });
+    checked |= string;
+    TWholeSet touched = string;
+    Spread(touched, [&](int from, int q) { return string[from] && region[q]; });
+    if ((touched & ~string).none())
+      continue;
+    TWholeSet outside = string;
+    Spread(outside, [&](int from, int q) { return string[from] && open[q]; });
+    if ((outside & ~string).count() < 2 && area.WeakWall.empty())
+      area.WeakWall = "the wall string at " + PosToStr(MakePos(p % kWholeSide, p / kWholeSide)) +
+                      " has one liberty on the open board and can be taken from outside";
+  }
 
   left = kWholeSide, top = kWholeSide, right = -1, bottom = -1;
   for (int p = 0; p < kWholeSide * kWholeSide; ++p)

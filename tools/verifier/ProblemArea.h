@@ -35,6 +35,9 @@ struct TProblemArea {
   // To capture: the defender's strings in the region with the fewest liberties. The attacker
   // wins by taking any one of them.
   std::vector<TPlainSet> Targets;
+  // Not empty when a wall string next to the region is in atari on the open board, so that
+  // the model of a wall that lives for ever does not hold: which string.
+  std::string WeakWall;
 };
 
 //Find the area of a position; false, with the reason, when there is no enclosed region or no

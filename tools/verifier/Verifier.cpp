@@ -77,6 +77,8 @@ TVerifyReport VerifyProblem(std::string_view sgf) {
   TProblemArea area;
   if (!FindProblemArea(start, attacker, instruction.Task == TTask::Capture ? TAim::Capture : TAim::Kill, area, why))
     return Failed("no problem region: " + why);
+  if (!area.WeakWall.empty())
+    return Failed(area.WeakWall);
 
   TRecordCheck check(*kernel, start, area, instruction);
   const bool ok = check.Run();

@@ -35,12 +35,21 @@ AW[po][qo][ro][so][pp][pq][sq][pr][rr][ps][qs][ss]
 C[黑先吃白]
 (;B[sp]KEY[])(;B[qp];W[qq])(;B[qq];W[qp])))";
 
-// 黑先吃白: the "wrong" B aq, answered by the record's W br, still captures.
+// 黑先吃白: the "wrong" B aq, answered by the record's W br, still captures. And the white
+// string from bm to cp, which the problem takes for a wall, is in atari at bl.
 constexpr std::string_view kSlowCapture = R"((;GM[1]FF[4]CA[UTF-8]SZ[19]
 AB[am][cm][co][eo][ap][dp][ep][bq][cq][eq][ds]
 AW[bm][dm][em][an][bn][en][bo][bp][cp][ar][cr][er][es]
 C[黑先吃白]
 (;B[br]KEY[])(;B[bs];W[br])(;B[as];W[br])(;B[aq];W[br])))";
+
+// 白先吃黑: the black stones escape by taking the white string from ad to ag, which has only
+// ah left on the open board.
+constexpr std::string_view kWallInAtari = R"((;GM[1]FF[4]CA[UTF-8]SZ[19]
+AB[ea][ab][cb][db][eb][ac][bd][cd][be][bf][ef][bg][dg][eg]
+AW[bc][cc][dc][ec][ad][dd][ed][ae][ce][de][ee][af][cf][ag][cg]
+C[白先吃黑]
+(;W[bb]KEY[])(;W[ba];B[bb])(;W[aa];B[bb])))";
 
 // 白先杀: the black group has no second eye even if Black moves first.
 constexpr std::string_view kDeadBeforeMoving = R"((;GM[1]FF[4]CA[UTF-8]SZ[19]
@@ -69,7 +78,8 @@ TEST(LibraryCases, WrongRecordsAreRejected) {
       {"two eyes at the edge", kTwoEyesAtTheEdge, "the first player cannot win"},
       {"gives up a stone", kGivesUpAStone, "the first player cannot win"},
       {"capture that is a ko", kCaptureIsKo, "sp leads to a ko"},
-      {"slow capture", kSlowCapture, "aq leads to a ko"},
+      {"slow capture", kSlowCapture, "the wall string at bm has one liberty on the open board"},
+      {"wall in atari", kWallInAtari, "the wall string at ad has one liberty on the open board"},
       {"dead before moving", kDeadBeforeMoving, "decided before the first move"},
       {"seki without a word", kUnnamedSeki, "lives only in seki"},
   };
