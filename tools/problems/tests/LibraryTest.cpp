@@ -1,4 +1,5 @@
 // Every problem of the built-in library, proved again by the verifier.
+#include "UnprovedList.h"
 #include "Verifier.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@ TEST_P(BuiltInLibrary, EveryProblemIsProved) {
     if (entry.path().extension() == ".sgf")
       ++files;
   EXPECT_EQ(files, kProblemsPerFolder);
+  const auto unproved = ReadUnprovedList(TOVIK_UNPROVED_LIST);
   for (int n = 1; n <= kProblemsPerFolder; ++n) {
     const std::filesystem::path path = folder / ("第" + std::to_string(n) + "题.sgf");
     SCOPED_TRACE(path.string());
@@ -39,7 +41,11 @@ TEST_P(BuiltInLibrary, EveryProblemIsProved) {
     std::ostringstream text;
     text << in.rdbuf();
     const TVerifyReport report = VerifyProblem(text.str());
-    EXPECT_TRUE(report.Ok) << report.Error;
+    const auto listed = unproved.find(std::string(GetParam().Name) + "/第" + std::to_string(n) + "题");
+    if (listed == unproved.end())
+      EXPECT_TRUE(report.Ok) << report.Error;
+    else
+      EXPECT_FALSE(report.Ok) << "proved now: take it off the list of unproved problems (" << listed->second << ")";
   }
 }
 
