@@ -61,7 +61,10 @@ void Surround(TCandidate& cand, const TBox& box, TRandom& rng) {
   const int size = Between(1, 3, rng);
   std::vector<std::pair<int, int>> stones{{col, row}};
   for (int i = 1; i < size; ++i) {
-    const auto [c, r] = stones[static_cast<std::size_t>(Between(0, i - 1, rng))];
+    // A step that left the box added no stone, so the draw may point past the last one; it
+    // still draws from 0..i-1 so that every other draw stays as it was.
+    const auto pick = static_cast<std::size_t>(Between(0, i - 1, rng));
+    const auto [c, r] = stones[std::min(pick, stones.size() - 1)];
     const int d = Between(0, 3, rng);
     if (box.Inside(c + kDCol[d], r + kDRow[d]))
       stones.push_back({c + kDCol[d], r + kDRow[d]});
