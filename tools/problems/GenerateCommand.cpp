@@ -36,16 +36,19 @@ int GenerateCommand(const std::vector<std::string>& args, std::ostream& out, std
     return 2;
   }
 
+  // Each folder draws from a random stream of its own, so that one can be made again alone;
+  // the two life-and-death folders draw from the same catalogue and must not share one.
   const TFolderPlan plans[] = {
-      {TFolder::Capture, "吃子练习", count, count / 12, 16},
-      {TFolder::Basic, "死活入门", count, 0, 14},
-      {TFolder::Advanced, "死活提高", count, 0, 14},
+      {TFolder::Capture, "吃子练习", count, count / 12, 16, seed},
+      {TFolder::Basic, "死活入门", count, 0, 14, seed + 1},
+      {TFolder::Advanced, "死活提高", count, 0, 14, seed},
   };
   TGenerator generator(seed);
   int written = 0;
   for (const TFolderPlan& plan : plans) {
     if (!only.empty() && only != plan.Name)
       continue;
+    generator.Restart(plan.Seed);
     out << plan.Name << ":\n" << std::flush;
     const std::vector<TGenerated> problems = generator.Folder(plan, attempts, out);
     const std::filesystem::path dir = std::filesystem::path(ProblemPath(root, plan.Name, 1)).parent_path();

@@ -3,6 +3,7 @@
 #include "SgfWriter.h"
 #include "SolverBoard.h"
 #include "Symmetry.h"
+#include "Verifier.h"
 
 #include <algorithm>
 #include <chrono>
@@ -67,6 +68,11 @@ bool InRace(const TSolverBoard& b) {
 }  // namespace
 
 TGenerator::TGenerator(std::uint32_t seed) : FRandom(seed) {}
+
+void TGenerator::Restart(std::uint32_t seed) {
+  FRandom.seed(seed);
+  FSeen.clear();
+}
 
 std::string TGenerator::Classify(const TCandidate& cand, const TBuildResult& built) const {
   const bool throwIn = FirstMoveIsThrowIn(built, cand.Board, cand.Solver);
@@ -260,6 +266,21 @@ std::vector<TGenerated> TGenerator::Folder(const TFolderPlan& plan, int attempts
     log << ' ' << kind << ' ' << n;
   log << '\n';
 
+  // Only what the separate verifier proves ships: it shares no model with the solver, so a
+  // problem both agree on is one whose goal no single model got wrong.
+  const auto proved = [&](TGenerated& g) {
+    if (plan.Folder == TFolder::Capture && !g.Problem.Marking)
+      Simplify(g, plan.Folder);
+    const TVerifyReport report = VerifyProblem(WriteSgf(g.Problem));
+    if (report.Ok)
+      return true;
+    ++FStats.Rejected;
+    ++FStats.Reasons["the separate verifier does not prove it"];
+    log << "  not proved by the verifier (" << g.Kind << "): " << report.Error << '\n' << std::flush;
+    return false;
+  };
+  std::erase_if(marking, [&](TGenerated& g) { return !proved(g); });
+
   // Variety first: no kind beyond its share, the easiest of each kind preferred.
   std::stable_sort(pool.begin(), pool.end(),
                    [](const TGenerated& a, const TGenerated& b) { return a.Difficulty < b.Difficulty; });
@@ -273,13 +294,13 @@ std::vector<TGenerated> TGenerator::Folder(const TFolderPlan& plan, int attempts
         break;
       if (g.Kind.empty() || taken[g.Kind] >= cap)
         continue;
-      ++taken[g.Kind];
-      chosen.push_back(g);
-      g.Kind.clear();  // taken
+      const bool ok = proved(g);
+      if (ok) {
+        ++taken[g.Kind];
+        chosen.push_back(g);
+      }
+      g.Kind.clear();  // taken, or tried in vain
     }
-  if (plan.Folder == TFolder::Capture)
-    for (TGenerated& g : chosen)
-      Simplify(g, plan.Folder);
   std::stable_sort(chosen.begin(), chosen.end(),
                    [](const TGenerated& a, const TGenerated& b) { return a.Difficulty < b.Difficulty; });
   std::stable_sort(marking.begin(), marking.end(),

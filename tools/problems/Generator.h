@@ -25,6 +25,7 @@ struct TFolderPlan {
   int Count = 100;
   int Marking = 0;        // point-marking problems at its start
   int MaxPerKind = 14;    // so that no single kind fills the folder
+  std::uint32_t Seed = 0; // of the folder's own random stream
 };
 
 struct TGeneratorStats {
@@ -45,6 +46,9 @@ public:
   //Problems for one folder, graded from easy to harder, already turned and recoloured.
   //Progress goes to log. Fewer than planned when the attempts run out.
   std::vector<TGenerated> Folder(const TFolderPlan& plan, int attempts, std::ostream& log);
+
+  //Start the random stream again from seed and forget the candidates seen; the stats stay.
+  void Restart(std::uint32_t seed);
 
   const TGeneratorStats& Stats() const { return FStats; }
 

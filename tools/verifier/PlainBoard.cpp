@@ -125,6 +125,18 @@ bool TPlainBoard::Play(int cell, std::uint8_t colour, TPlainMove* move) {
     move->Captured = captured;
     move->CapturedCount = static_cast<int>(captured.count());
     move->KoShape = false;
+    move->TakeBack = -1;
+    if (captured.any()) {
+      bool wall = false;
+      int liberties = 0;
+      const TPlainSet string = StringAt(cell, &liberties, &wall);
+      if (!wall && liberties == 1)
+        for (int c = FirstCell(); c < EndCell(); ++c)
+          if (string[c])
+            for (const int n : Around(c))
+              if (FColour[n] == kEmpty && captured[n])
+                move->TakeBack = n;
+    }
     if (move->CapturedCount == 1) {
       // A lone stone whose only liberty is the point it took.
       int liberties = 0;

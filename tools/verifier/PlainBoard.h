@@ -26,6 +26,9 @@ struct TPlainMove {
   // It took one stone and its own lone stone has that point as its only liberty: the
   // opponent could take it back at once.
   bool KoShape = false;
+  // The point where its string, not joined to the wall, has its one liberty left, when that is
+  // a point it emptied: there the opponent can take the capturing stones back at once. -1 if none.
+  int TakeBack = -1;
 };
 
 class TPlainBoard {

@@ -27,6 +27,32 @@ std::uint8_t Other(std::uint8_t colour) {
   return colour == kBlack ? kWhite : kBlack;
 }
 
+// Whether the string on stone has two liberties that each touch a string of its colour
+// holding a wall stone: whichever the opponent fills, the other joins it to the wall.
+bool JoinsWallEitherWay(const TPlainBoard& board, int stone) {
+  const std::uint8_t colour = board.At(stone);
+  const TPlainSet string = board.StringAt(stone);
+  TPlainSet counted;
+  int links = 0;
+  for (int cell = board.FirstCell(); cell < board.EndCell() && links < 2; ++cell) {
+    if (!string[cell])
+      continue;
+    for (const int lib : board.Around(cell)) {
+      if (board.At(lib) != kEmpty || counted[lib])
+        continue;
+      counted[lib] = true;
+      for (const int n : board.Around(lib)) {
+        bool wall = false;
+        if (board.At(n) == colour && !string[n] && (board.StringAt(n, nullptr, &wall), wall)) {
+          ++links;
+          break;
+        }
+      }
+    }
+  }
+  return links >= 2;
+}
+
 }  // namespace
 
 TProofSearch::TProofSearch(const TProblemArea& area, bool sekiLives)
@@ -133,8 +159,8 @@ TProofSearch::TDecision TProofSearch::Decided(const TPlainBoard& board) const {
   const std::uint8_t a = FArea.Attacker;
   auto result = [](bool defenderWins) { return defenderWins ? kDefenderWins : kAttackerWins; };
   if (FArea.Aim == TAim::Capture) {
-    // Each target string must hold a stone that can never be captured: joined to the wall
-    // (the cheap test first), or alive.
+    // Each target string must hold a stone that can never be captured: joined to the wall,
+    // sure to join it (the cheap tests first), or alive.
     std::vector<int> alive;
     for (const TPlainSet& target : FArea.Targets) {
       int stone = -1;
@@ -145,7 +171,7 @@ TProofSearch::TDecision TProofSearch::Decided(const TPlainBoard& board) const {
         return kUnsettled;
       bool wall = false;
       board.StringAt(stone, nullptr, &wall);
-      if (!wall)
+      if (!wall && !JoinsWallEitherWay(board, stone))
         alive.push_back(stone);
     }
     if (!alive.empty()) {
@@ -240,9 +266,11 @@ TProofSearch::TValue TProofSearch::MoveValue(const TPlainBoard& board, std::uint
       return toMove == FMaster ? kWin : static_cast<TValue>(kIllegal);
     }
   if (FArea.Aim == TAim::Capture && toMove == FArea.Attacker && (info.Captured & FTargetCells).any()) {
-    // A capture that could be taken back at once counts only for the ko master.
+    // A capture must stay a capture. One the defender can take back at once as a ko counts
+    // only for the ko master. When the defender can retake the place of its target by taking
+    // the capturing stones, the game goes on; a take-back elsewhere leaves the target taken.
     byKo = byKo || info.KoShape;
-    if (!info.KoShape || FMaster == toMove)
+    if (info.KoShape ? FMaster == toMove : info.TakeBack < 0 || !FTargetCells[info.TakeBack])
       return kWin;
   }
   FPath.push_back(next.Hash());
@@ -334,11 +362,23 @@ TProofSearch::TValue TProofSearch::Search(const TPlainBoard& board, std::uint8_t
     result = kOpen;
     return false;
   };
+  // A move that won at this depth of another line often wins here too: try it early.
+  const std::size_t ply = FPath.size();
+  if (FKillers.size() <= ply)
+    FKillers.resize(ply + 1, {kNoMove, kNoMove});
+  const std::array<int, 2> killers = FKillers[ply];
   bool done = hint != kNoMove && consider(hint);
+  for (const int killer : killers)
+    if (!done && killer != kNoMove && killer != hint && killer != kPassMove && board.At(killer) == kEmpty)
+      done = consider(killer);
   const std::vector<int> moves = Ordered(board);
   for (std::size_t i = 0; i < moves.size() && !done; ++i)
-    if (moves[i] != hint)
+    if (moves[i] != hint && moves[i] != killers[0] && moves[i] != killers[1])
       done = consider(moves[i]);
+  if (done && best != FKillers[ply][0]) {
+    FKillers[ply][1] = FKillers[ply][0];
+    FKillers[ply][0] = best;
+  }
   if (!done && hint != kPassMove)
     consider(kPassMove);
   if (FNodes > FBudget)

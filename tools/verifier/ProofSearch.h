@@ -11,8 +11,10 @@
 //     does the attacker when every point of the region it does not hold for ever touches such
 //     an attacker stone, as it can then fill every point.
 //   - Capture: the attacker wins on taking a stone that stands on a target string's point,
-//     unless the move is a ko capture the defender could take back at once; the defender wins
-//     when every target string can never be captured, or when both pass with all of them still
+//     unless the defender could take the capturing stones back at once: a ko counts only for
+//     the ko master, and after a bigger take-back on a target's point play goes on. The defender wins
+//     when every target string can never be captured (joined to the wall, two liberties that
+//     each join it, or alive), or when both pass with all of them still
 //     there.
 // Ko: each position is solved twice, once with each side as ko master (that side may ignore
 // the ban on repeating a board, the other may never repeat one). Different results mean ko.
@@ -21,6 +23,7 @@
 
 #include "ProblemArea.h"
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -81,6 +84,7 @@ private:
   std::vector<int> FMoves;          // the cells of the region's pockets that hold the goal's stones
   TPlainSet FTargetCells;
   std::vector<std::uint64_t> FPath;  // boards from the line's start to the searched position
+  std::vector<std::array<int, 2>> FKillers;  // by length of the path: moves that last won there
   std::unordered_map<std::uint64_t, TEntry> FTable;
   std::unordered_map<std::uint64_t, TDecision> FSettled;  // by the stones alone
   std::uint64_t FNodes = 0;

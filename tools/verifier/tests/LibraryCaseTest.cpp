@@ -43,6 +43,15 @@ AW[bm][dm][em][an][bn][en][bo][bp][cp][ar][cr][er][es]
 C[黑先吃白]
 (;B[br]KEY[])(;B[bs];W[br])(;B[as];W[br])(;B[aq];W[br])))";
 
+// 白先吃黑 in the upper right corner: White's qa nets ra and sa. If Black answers rc, putting sc
+// in atari, White's rb leaves sb to Black, who takes sc there; White then takes ra, sa and sb
+// at sc, and Black's take-back at sb wins back sc alone: ra and sa stay captured.
+constexpr std::string_view kTakeBackElsewhere = R"((;GM[1]FF[4]CA[UTF-8]SZ[19]
+AB[oa][ra][sa][ob][oc][pc][od][pd][qd][rd][sd]
+AW[qb][qc][sc]
+C[白先吃黑]
+(;W[qa]KEY[])(;W[pa];B[qa])(;W[rb];B[qa])(;W[pb];B[pa])))";
+
 // 白先吃黑: the black stones escape by taking the white string from ad to ag, which has only
 // ah left on the open board.
 constexpr std::string_view kWallInAtari = R"((;GM[1]FF[4]CA[UTF-8]SZ[19]
@@ -114,6 +123,12 @@ TEST(LibraryCases, CapturesJudgedByTheirEnd) {
   // White's better answer is dr, joining cr to the wall: taking ar is then a ko.
   EXPECT_EQ(slow.Move("B aq"), TOutcome::Ko);
   EXPECT_EQ(slow.Move("B br"), TOutcome::Win);
+
+  // A take-back that regains none of the target's points leaves the target captured.
+  TTestPosition elsewhere(kTakeBackElsewhere, kWhite, TAim::Capture);
+  ASSERT_TRUE(elsewhere.Ok) << elsewhere.Why;
+  EXPECT_EQ(elsewhere.Move("W qa B rc W rb B sb W sc"), TOutcome::Win);
+  EXPECT_EQ(elsewhere.Move("W qa"), TOutcome::Win);
 }
 
 TEST(LibraryCases, DeadBeforeMoving) {
