@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QIcon>
+#include <QKeyEvent>
 
 namespace {
 
@@ -41,6 +42,27 @@ QString ResultText(std::uint8_t gosType, std::uint8_t result) {
   }
 }
 
+// Calls its handler for Enter (either key) pressed in the control it watches.
+class TEnterKey : public QObject {
+public:
+  TEnterKey(QObject* parent, std::function<void()> handler) : QObject(parent), FHandler(std::move(handler)) {}
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        FHandler();
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  std::function<void()> FHandler;
+};
+
 }  // namespace
 
 TLibraryBrowser::TLibraryBrowser(TFolderTree* treeView, QTreeWidget* listView, IBrowserHost& host)
@@ -69,6 +91,8 @@ TLibraryBrowser::TLibraryBrowser(TFolderTree* treeView, QTreeWidget* listView, I
   QObject::connect(FTreeView, &QTreeWidget::currentItemChanged,
                    [this](QTreeWidgetItem* current, QTreeWidgetItem*) { TreeViewChange(current); });
   QObject::connect(FListView, &QTreeWidget::itemDoubleClicked, [this] { ListViewDblClick(); });
+  // Enter on a row opens it as a double click does.
+  FListView->installEventFilter(new TEnterKey(FListView, [this] { ListViewDblClick(); }));
 }
 
 void TLibraryBrowser::AddRoots() {
@@ -158,6 +182,8 @@ void TLibraryBrowser::RebuildList(QTreeWidgetItem* node) {
   FListView->setUpdatesEnabled(false);
   FListView->clear();
   FillGosList(node);
+  // Another folder's list starts at its top, whatever the last one was scrolled to.
+  FListView->scrollToTop();
   FListView->setUpdatesEnabled(true);
 }
 

@@ -5,6 +5,8 @@
 #include "SysLibrary.h"
 #include "TestLibrary.h"
 
+#include <QScrollBar>
+#include <QTest>
 #include <QTreeWidgetItemIterator>
 #include <QWidget>
 
@@ -125,4 +127,39 @@ TEST_F(BrowserTest, DoubleClickWithoutASelectedRowDoesNothing) {
   Form->Browser->ListViewDblClick();
   EXPECT_TRUE(Host.Opened.empty());
   EXPECT_FALSE(Host.BoardShown);
+}
+
+// Guards against a new folder's list opening at the scroll position of the one shown before.
+TEST_F(BrowserTest, AnotherFolderListStartsAtItsTop) {
+  for (const QString& name : {QStringLiteral("长一"), QStringLiteral("长二")}) {
+    TGosItem* folder = SysLibrary.AddItem(nullptr, kGosFolder, Gbk(name));
+    for (int i = 1; i <= 200; ++i)
+      AddRecord(folder, QStringLiteral("第%1题").arg(i), kGosProblem, "(;SZ[19]AB[aa];W[ba])");
+    Form->Browser->AddDirNodes(Form->Browser->UserRoot(), folder);
+  }
+  Window.resize(600, 400);
+  Form->ListView->setGeometry(200, 0, 400, 300);
+  Window.show();
+  Form->TreeView->setCurrentItem(Folder(QStringLiteral("长一")));
+  Form->ListView->scrollToBottom();
+  ASSERT_GT(Form->ListView->verticalScrollBar()->value(), 0);
+  Form->TreeView->setCurrentItem(Folder(QStringLiteral("长二")));
+  EXPECT_EQ(Form->ListView->verticalScrollBar()->value(), 0);
+}
+
+// Guards against Enter doing nothing on a selected row: it opens the record as a double click does.
+TEST_F(BrowserTest, EnterOpensTheSelectedRow) {
+  Window.show();
+  Form->TreeView->setCurrentItem(Folder(QStringLiteral("吃子练习")));
+  Form->ListView->setFocus();
+  Form->ListView->clearSelection();
+  QTest::keyClick(Form->ListView, Qt::Key_Return);
+  EXPECT_TRUE(Host.Opened.empty());
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    Host.Opened.clear();
+    Form->Browser->SelectRow(1);
+    QTest::keyClick(Form->ListView, key);
+    ASSERT_EQ(Host.Opened.size(), 1u);
+    EXPECT_EQ(Host.Opened[0], std::make_pair(3, 1));
+  }
 }
