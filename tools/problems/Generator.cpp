@@ -12,6 +12,10 @@
 
 namespace {
 
+// The library is verified again in every test run, with sanitizers too: a problem whose proof
+// takes more positions than this costs more time there than it is worth.
+constexpr std::uint64_t kVerifierNodes = 500'000;
+
 bool FirstMoveIsThrowIn(const TBuildResult& built, const TFullBoard& board, std::uint8_t solver) {
   // The first player's first stone is taken at once by the opponent's answer.
   if (built.MainLine.size() < 3)
@@ -272,11 +276,13 @@ std::vector<TGenerated> TGenerator::Folder(const TFolderPlan& plan, int attempts
     if (plan.Folder == TFolder::Capture && !g.Problem.Marking)
       Simplify(g, plan.Folder);
     const TVerifyReport report = VerifyProblem(WriteSgf(g.Problem));
-    if (report.Ok)
+    if (report.Ok && report.Nodes <= kVerifierNodes)
       return true;
     ++FStats.Rejected;
-    ++FStats.Reasons["the separate verifier does not prove it"];
-    log << "  not proved by the verifier (" << g.Kind << "): " << report.Error << '\n' << std::flush;
+    ++FStats.Reasons[report.Ok ? "the separate verifier needs too long to prove it"
+                               : "the separate verifier does not prove it"];
+    log << "  not proved by the verifier (" << g.Kind << "): "
+        << (report.Ok ? std::to_string(report.Nodes) + " positions" : report.Error) << '\n' << std::flush;
     return false;
   };
   std::erase_if(marking, [&](TGenerated& g) { return !proved(g); });
