@@ -63,10 +63,20 @@ void TGoBoard::PaintToCanvas() {
     QPainter p(Canvas);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     const QRect board(BoardLeft, BoardTop, Bitmap.width(), Bitmap.height());
+    const int band = Bitmap.isNull() ? 0 : CoordinateBand();
+    const QRect framed = board.adjusted(-band, -band, band, band);
     // Only the margins need the canvas's own brush; the bitmap covers the rest.
-    const QRegion margins = QRegion(Canvas->rect()).subtracted(board);
+    const QRegion margins = QRegion(Canvas->rect()).subtracted(framed);
     for (const QRect& r : margins)
       p.fillRect(r, CanvasBrush);
+    if (band > 0) {
+      // The band is the board's own wood, its texture running on from the bitmap's.
+      p.setBrushOrigin(BoardLeft, BoardTop);
+      for (const QRect& r : QRegion(framed).subtracted(board))
+        p.fillRect(r, FBoardBrush);
+      p.setBrushOrigin(0, 0);
+      DrawCoordinates(p);
+    }
     if (!Bitmap.isNull() && Canvas->format() != Bitmap.format())
       p.drawImage(BoardLeft, BoardTop, Bitmap);
   }
@@ -80,6 +90,35 @@ void TGoBoard::PaintToCanvas() {
   }
   Bitmap.setDevicePixelRatio(DevicePixelRatio);
   Canvas->setDevicePixelRatio(canvasRatio);
+}
+
+QString TGoBoard::ColumnName(int col) {
+  // I is left out, so that it is never taken for J or 1.
+  static const char kLetters[] = "ABCDEFGHJKLMNOPQRSTUVWXYZ";
+  return col >= 0 && col < 25 ? QString(QLatin1Char(kLetters[col])) : QString::number(col + 1);
+}
+
+void TGoBoard::DrawCoordinates(QPainter& p) {
+  // Rows are numbered from the bottom, as players read them.
+  const int band = CoordinateBand();
+  QFont font(QString::fromLatin1(kNumberFace));
+  font.setPixelSize(PixelSizeForCellHeight(font, std::max(1, band * 4 / 5)));
+  p.setFont(font);
+  p.setPen(kBlackColour);
+  const int right = BoardLeft + Bitmap.width();
+  const int bottom = BoardTop + Bitmap.height();
+  for (int col = PosCol(ViewFrom); col <= PosCol(ViewTo); ++col) {
+    const QString letter = ColumnName(col);
+    const int x = BoardLeft + PointX(col);
+    for (const int top : {BoardTop - band, bottom})
+      p.drawText(QRect(x - CellSize / 2, top, CellSize, band), Qt::AlignCenter, letter);
+  }
+  for (int row = PosRow(ViewFrom); row <= PosRow(ViewTo); ++row) {
+    const QString number = QString::number(Kernel->Size - row);
+    const int y = BoardTop + PointY(row);
+    for (const int left : {BoardLeft - band, right})
+      p.drawText(QRect(left, y - CellSize / 2, band, CellSize), Qt::AlignCenter, number);
+  }
 }
 
 void TGoBoard::DrawGrid() {

@@ -30,6 +30,12 @@ void TGoBoard::Layout(QPoint origin, int width, int height) {
     ViewTo = MakePos(Kernel->Size - 1, Kernel->Size - 1);
     c = std::max(0, (std::min(w, h) + 1) / (Kernel->Size + 1));
   }
+  // The coordinates' band on every side comes out of the same area: the cells shrink until
+  // board and band fit.
+  if (ShowCoordinates)
+    while (c > 0 && ((Columns() + 1) * c - 1 + 2 * CoordinateBandFor(c) > w ||
+                     (Rows() + 1) * c - 1 + 2 * CoordinateBandFor(c) > h))
+      --c;
   if (c != CellSize) {
     CellSize = c;
     ScaleStones();
@@ -41,8 +47,9 @@ void TGoBoard::Layout(QPoint origin, int width, int height) {
   }
   Bitmap.setDevicePixelRatio(dpr);
   FFonts.SetCellHeight(static_cast<int>(CellSize * 0.55));
-  BoardLeft = CentreIn(o.x(), w, BitmapWidth());
-  BoardTop = CentreIn(o.y(), h, BitmapHeight());
+  const int band = CoordinateBandFor(CellSize) * (ShowCoordinates && CellSize > 0 ? 1 : 0);
+  BoardLeft = CentreIn(o.x(), w, BitmapWidth() + 2 * band) + band;
+  BoardTop = CentreIn(o.y(), h, BitmapHeight() + 2 * band) + band;
 }
 
 void TGoBoard::ImageToBoard(double x, double y, std::uint16_t& bx, std::uint16_t& by) const {

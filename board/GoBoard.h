@@ -47,6 +47,12 @@ public:
   void SetDevicePixelRatio(double ratio);
   //The text cell height (ascent + descent) every board text is drawn with.
   int TextHeight() const { return FFonts.CellHeight(); }
+  //The band around the bitmap that holds the coordinates, in device pixels; 0 when they are off.
+  int CoordinateBand() const { return ShowCoordinates ? CoordinateBandFor(CellSize) : 0; }
+  //The band's width for a cell size.
+  static int CoordinateBandFor(int cellSize) { return cellSize * 3 / 4; }
+  //A column's letter as players read it: A to Z without I, then numbers.
+  static QString ColumnName(int col);
 
   // ---- Drawing ----
   //Draw the whole board with the next-move hints and copy it onto the canvas.
@@ -85,6 +91,7 @@ public:
   bool ShowNumber = true;
   bool PartBoard = true;
   bool ImageBoard = true;
+  bool ShowCoordinates = false;  // letters and numbers in a band around the board; Layout applies it
   QColor BackColor{255, 255, 255};
   QColor KeyColor;
   bool RemindMove = true;
@@ -122,6 +129,8 @@ private:
   void DrawAnswerHints();
   void DrawAnswerHint(TGoPos pos, QColor colour);
   void PaintToCanvas();
+  //Letters above and below the shown columns, numbers beside the shown rows, on the canvas.
+  void DrawCoordinates(QPainter& p);
   void BeginDrawing();
   void EndDrawing();
 

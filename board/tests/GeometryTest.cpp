@@ -136,3 +136,54 @@ TEST(DeviceRatio, GeometryInDevicePixelsMousePositionsInImagePixels) {
   EXPECT_EQ(canvas.devicePixelRatio(), 2.0);
   EXPECT_EQ(Rgb(canvas, 50 + 19, 19), kBlackRgb) << "the corner intersection in device pixels";
 }
+
+// Coordinates take nothing from the board when they are off; when on, the cells shrink so that
+// a band of letters (A to T, without I) and numbers (19 at the top) fits around the board inside
+// the same area, drawn on the board's own wood.
+TEST(Layout, CoordinatesTakeTheirBandOnlyWhenOn) {
+  TBoardFixture f("(;SZ[19])", 600, 600, false);
+  TGoBoard& b = *f.Board;
+  EXPECT_EQ(b.CoordinateBand(), 0);
+  EXPECT_EQ(b.CellSize, 30);
+  EXPECT_EQ(b.BoardLeft, 0);
+  b.ShowCoordinates = true;
+  f.Relayout();
+  ASSERT_EQ(b.CellSize, 27);  // 20 cells of 27 less one pixel, and 2 bands of 20, fit in 600
+  const int band = b.CoordinateBand();
+  EXPECT_EQ(band, 20);
+  EXPECT_EQ(b.BoardLeft, 30);  // board and bands centred: 10 pixels over
+  EXPECT_EQ(b.BoardTop, 30);
+  EXPECT_LE(b.BoardLeft + b.Bitmap.width() + band, 600);
+  EXPECT_LE(b.BoardTop + b.Bitmap.height() + band, 600);
+  EXPECT_EQ(f.Canvas.copy(b.BoardLeft, b.BoardTop, b.Bitmap.width(), b.Bitmap.height()), b.Bitmap);
+  // Text stands in the band at every column and row, on the board's colour, and nowhere between.
+  const auto inked = [&f](const QRect& r) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
+        n += Rgb(f.Canvas, x, y) != Rgb(f.Canvas, r.left(), r.top()) ? 1 : 0;
+    return n;
+  };
+  const int c = b.CellSize;
+  const int top = b.BoardTop - band, left = b.BoardLeft - band;
+  const int bottom = b.BoardTop + b.Bitmap.height();
+  for (int i = 0; i < 19; ++i) {
+    SCOPED_TRACE(i);
+    const int x = b.BoardLeft + b.PointX(i);
+    const int y = b.BoardTop + b.PointY(i);
+    EXPECT_GT(inked(QRect(x - c / 3, top + 1, 2 * c / 3, band - 2)), 0);     // above
+    EXPECT_GT(inked(QRect(x - c / 3, bottom + 1, 2 * c / 3, band - 2)), 0);  // below
+    EXPECT_GT(inked(QRect(left + 1, y - c / 3, band - 2, 2 * c / 3)), 0);    // left
+    EXPECT_EQ(inked(QRect(x + c / 3 + 1, top + 1, c / 3 - 2, band - 2)), 0);  // between letters
+  }
+  EXPECT_EQ(Rgb(f.Canvas, left + 1, top + 1), Rgb(b.Bitmap, 1, 1));  // the band has the board's colour
+  EXPECT_EQ(Rgb(f.Canvas, left - 1, top - 1), kWhiteRgb);
+  EXPECT_EQ(TGoBoard::ColumnName(0), QStringLiteral("A"));
+  EXPECT_EQ(TGoBoard::ColumnName(7), QStringLiteral("H"));
+  EXPECT_EQ(TGoBoard::ColumnName(8), QStringLiteral("J"));  // no I
+  EXPECT_EQ(TGoBoard::ColumnName(18), QStringLiteral("T"));
+  b.ShowCoordinates = false;
+  f.Relayout();
+  EXPECT_EQ(b.CellSize, 30);
+  EXPECT_EQ(b.BoardLeft, 0);
+}
