@@ -21,7 +21,7 @@ std::string Point(int i) {
 std::string OnePropertyList() {
   std::string s = "(;SZ[19]AB";
   for (int i = 0; s.size() < kSize; ++i)
-    s += "[" + Point(i) + "]";
+    s.append("[").append(Point(i)).append("]");
   return s + ")";
 }
 
@@ -48,7 +48,7 @@ std::string DistinctProperties() {
 std::string ManySiblings() {
   std::string s = "(;SZ[19]";
   for (int i = 0; s.size() < kSize; ++i)
-    s += "(;B[" + Point(i % 300) + "];W[ss])";
+    s.append("(;B[").append(Point(i % 300)).append("];W[ss])");
   return s + ")";
 }
 
@@ -57,7 +57,7 @@ std::string DeepNesting() {
   std::string s = "(;SZ[19]";
   int depth = 0;
   for (; s.size() + depth < kSize; ++depth)
-    s += std::string(depth % 2 == 0 ? "(;B[" : "(;W[") + Point(depth) + "]";
+    s.append(depth % 2 == 0 ? "(;B[" : "(;W[").append(Point(depth)).append("]");
   return s + std::string(static_cast<std::size_t>(depth), ')') + ")";
 }
 
@@ -65,7 +65,7 @@ std::string DeepNesting() {
 std::string LongGame() {
   std::string s = "(;SZ[19]";
   for (int i = 0; s.size() < kSize; ++i)
-    s += std::string(i % 2 == 0 ? ";B[" : ";W[") + Point(i) + "]";
+    s.append(i % 2 == 0 ? ";B[" : ";W[").append(Point(i)).append("]");
   return s + ")";
 }
 

@@ -41,21 +41,24 @@ std::uint32_t MoveKey(const TGoProp* move) {
 }
 
 // Hangs continuation (detached from a duplicate line) after tail as further alternatives;
-// answers the new last alternative.
-TGoNode* AppendAlternatives(TGoNode* tail, TGoNode* continuation) {
+// answers the new last alternative. A plain continuation goes into spare, the duplicate's own
+// branch, unlinked and empty; when it is not needed it is freed.
+TGoNode* AppendAlternatives(TGoNode* tail, TGoNode* continuation, TGoNode* spare) {
   if (IsBranch(continuation)) {
     // The duplicate forked at once: its alternatives join the kept line's own, instead of
     // nesting a branch directly inside a branch.
+    FreeNodes(spare);
     tail->Next = continuation;
     continuation->Prev = tail;
     while (tail->Next != nullptr)
       tail = tail->Next;
     return tail;
   }
-  TGoNode* branch = NewNode(tail, nullptr, kBranch, false);
-  branch->Payload.Child = continuation;
-  continuation->Prev = branch;
-  return branch;
+  spare->Prev = tail;
+  tail->Next = spare;
+  spare->Payload.Child = continuation;
+  continuation->Prev = spare;
+  return spare;
 }
 
 }  // namespace
@@ -263,18 +266,22 @@ TGoNode* TGoKernel::MergeSiblings(TGoNode* firstBranch) {
       b = next;
       continue;
     }
-    if (first->Next != nullptr) {
+    if (Current == first)
+      Current = line->First;
+    Unlink(b);
+    b->Payload.Child = nullptr;
+    TGoNode* continuation = first->Next;
+    first->Next = nullptr;
+    FreeNodes(first);
+    if (continuation != nullptr) {
       if (line->Tail == nullptr) {
         TGoNode* last = LastAlternative(line->First);
         line->Tail = last != nullptr ? last : line->First;
       }
-      line->Tail = AppendAlternatives(line->Tail, first->Next);
-      first->Next = nullptr;
+      line->Tail = AppendAlternatives(line->Tail, continuation, b);
+    } else {
+      FreeNodes(b);
     }
-    if (Current == first)
-      Current = line->First;
-    Unlink(b);
-    FreeNodes(b);
     merged = true;
     b = next;
   }

@@ -117,22 +117,28 @@ void FreeProps(TGoProp* prop) {
 }
 
 void FreeNodes(TGoNode* element) {
-  // Chains still to free; a branch's child sequence is pushed instead of recursed into.
+  // Chains still to free; a branch's child sequence is pushed instead of recursed into, unless
+  // the branch ends its chain: then the walk goes on down its child sequence.
   std::vector<TGoNode*> pending;
-  if (element != nullptr)
-    pending.push_back(element);
-  while (!pending.empty()) {
-    TGoNode* e = pending.back();
-    pending.pop_back();
+  TGoNode* e = element;
+  for (;;) {
     while (e != nullptr) {
       TGoNode* next = e->Next;
-      if (e->Kind == kNode)
+      if (e->Kind == kNode) {
         FreeProps(e->Payload.Props);
-      else if (e->Payload.Child != nullptr)
-        pending.push_back(e->Payload.Child);
+      } else if (e->Payload.Child != nullptr) {
+        if (next == nullptr)
+          next = e->Payload.Child;
+        else
+          pending.push_back(e->Payload.Child);
+      }
       delete e;
       e = next;
     }
+    if (pending.empty())
+      return;
+    e = pending.back();
+    pending.pop_back();
   }
 }
 
