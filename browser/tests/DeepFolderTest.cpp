@@ -73,8 +73,10 @@ protected:
 
 }  // namespace
 
-// Guards the crash on close: Qt's item destructor frees the children one frame per level.
-TEST_F(DeepFolderTest, DeepestFolderIsSelectedAndTheWindowClosesCleanly) {
+// Guards the crash on close (Qt's item destructor frees the children one frame per level)
+// and the one on selecting or opening deep folders (Qt lays out an open chain the same way).
+// One tree serves every step: a million items cost minutes under the sanitizers.
+TEST_F(DeepFolderTest, DeepFoldersAreSelectedAndOpenedAndTheWindowClosesCleanly) {
   ShowDeepLibrary();
   ASSERT_EQ(Browser->NodeCount(), kLevels + 2);
   QTreeWidgetItem* deepest = LastNode();
@@ -92,6 +94,27 @@ TEST_F(DeepFolderTest, DeepestFolderIsSelectedAndTheWindowClosesCleanly) {
   EXPECT_FALSE(shown->isExpanded());
   EXPECT_TRUE(shown->parent()->isExpanded());
   EXPECT_FALSE(TreeView->visualItemRect(shown).isEmpty());
+  TreeView->repaint();
+
+  // The * key opens everything under a folder down to the same depth. The user root is at
+  // depth 0 and folder "n" at depth n + 1.
+  TreeView->collapseAll();
+  TreeView->setCurrentItem(Browser->UserRoot());
+  QTest::keyClick(TreeView, Qt::Key_Asterisk);
+  QTreeWidgetItem* last = Browser->UserRoot();
+  for (int depth = 0; depth < TFolderTree::kMaxAutoOpenDepth; ++depth) {
+    ASSERT_TRUE(last->isExpanded()) << depth;
+    last = last->child(0);
+  }
+  EXPECT_EQ(last->text(0), QString::number(TFolderTree::kMaxAutoOpenDepth - 1));
+  EXPECT_FALSE(last->isExpanded());
+  EXPECT_FALSE(TreeView->visualItemRect(last).isEmpty());
+
+  // Deeper folders still open one at a time.
+  last->setExpanded(true);
+  EXPECT_FALSE(TreeView->visualItemRect(last->child(0)).isEmpty());
+  TreeView->setCurrentItem(last->child(0));
+  EXPECT_EQ(Browser->FolderTitle(), QString::number(TFolderTree::kMaxAutoOpenDepth));
   TreeView->repaint();
   Window.reset();
 }
@@ -114,28 +137,4 @@ TEST_F(DeepFolderTest, AnOpenedDeepLibraryIsShownAndCleared) {
   EXPECT_EQ(LastNode()->text(0), QString::number(kLevels - 1));
   TreeView->Clear();
   EXPECT_EQ(TreeView->topLevelItemCount(), 0);
-}
-
-// The * key opens everything under a folder; it stops at the deepest level it may open, and
-// the folders below still open one at a time.
-TEST_F(DeepFolderTest, StarKeyOpensDownToTheLimitAndDeeperFoldersOpenByHand) {
-  ShowDeepLibrary();
-  TreeView->setCurrentItem(Browser->UserRoot());
-  QTest::keyClick(TreeView, Qt::Key_Asterisk);
-  // The user root is at depth 0 and folder "n" at depth n + 1.
-  QTreeWidgetItem* last = Browser->UserRoot();
-  for (int depth = 0; depth < TFolderTree::kMaxAutoOpenDepth; ++depth) {
-    ASSERT_TRUE(last->isExpanded()) << depth;
-    last = last->child(0);
-  }
-  EXPECT_EQ(last->text(0), QString::number(TFolderTree::kMaxAutoOpenDepth - 1));
-  EXPECT_FALSE(last->isExpanded());
-  EXPECT_FALSE(TreeView->visualItemRect(last).isEmpty());
-
-  last->setExpanded(true);
-  EXPECT_FALSE(TreeView->visualItemRect(last->child(0)).isEmpty());
-  TreeView->setCurrentItem(last->child(0));
-  EXPECT_EQ(Browser->FolderTitle(), QString::number(TFolderTree::kMaxAutoOpenDepth));
-  TreeView->repaint();
-  Window.reset();
 }
