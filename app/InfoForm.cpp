@@ -10,31 +10,53 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
-QLineEdit* AddEdit(QGroupBox* box, const QString& label, int x, int y, int width) {
+constexpr int kRowHeight = 22;       // an edit box, and the line its label is centred on
+constexpr int kDesignedFirstRow = 20;  // the first row's top inside its group
+constexpr int kTitleGap = 4;           // between the frame's inner top and the first row
+
+// A label is as high as its row and centred on it, whatever the face's ascent and descent.
+void AddCaption(QGroupBox* box, const QString& label, int x, int y) {
   auto* caption = new QLabel(label, box);
-  caption->move(x < 200 ? 16 : 250, y + 3);
+  caption->setGeometry(x, y, 64, kRowHeight);
+  caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+QLineEdit* AddEdit(QGroupBox* box, const QString& label, int x, int y, int width) {
+  AddCaption(box, label, x < 200 ? 16 : 250, y);
   auto* edit = new QLineEdit(box);
-  edit->setGeometry(x, y, width, 22);
+  edit->setGeometry(x, y, width, kRowHeight);
   edit->setReadOnly(true);
   return edit;
 }
 
 QPlainTextEdit* AddText(QGroupBox* box, const QString& label, int y) {
-  auto* caption = new QLabel(label, box);
-  caption->move(16, y + 3);
+  AddCaption(box, label, 16, y);
   auto* text = new QPlainTextEdit(box);
   text->setGeometry(80, y, 388, 34);
   text->setReadOnly(true);
   return text;
 }
 
+// Our serif face is taller than the one the dialog was designed with, and its group titles need
+// more room above the first row. The group moves down by shift (what the groups above it grew),
+// its rows move down by what its own title needs, and it grows by as much; the sum is returned.
+int FitGroup(QGroupBox* box, int shift) {
+  box->ensurePolished();
+  const int grow = std::max(0, box->contentsMargins().top() + kTitleGap - kDesignedFirstRow);
+  box->setGeometry(box->x(), box->y() + shift, box->width(), box->height() + grow);
+  for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    child->move(child->x(), child->y() + grow);
+  return shift + grow;
+}
+
 }  // namespace
 
 TInfoForm::TInfoForm(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("棋谱信息"));
-  setFixedSize(500, 585);
   setFont(SongFont(14));
 
   auto* common = new QGroupBox(QStringLiteral(" 常用 "), this);
@@ -67,10 +89,14 @@ TInfoForm::TInfoForm(QWidget* parent) : QDialog(parent) {
   Memo_GC = AddText(other, QStringLiteral("备注"), 116);
   Memo_AN = AddText(other, QStringLiteral("注解"), 156);
 
+  int shift = 0;
+  for (QGroupBox* box : {common, when, other})
+    shift = FitGroup(box, shift);
+  setFixedSize(500, 585 + shift);
   SB_InfoOK = new QPushButton(QStringLiteral("确定"), this);
-  SB_InfoOK->setGeometry(324, 548, 80, 25);
+  SB_InfoOK->setGeometry(324, 548 + shift, 80, 25);
   SB_InfoCancel = new QPushButton(QStringLiteral("取消"), this);
-  SB_InfoCancel->setGeometry(412, 548, 80, 25);
+  SB_InfoCancel->setGeometry(412, 548 + shift, 80, 25);
   connect(SB_InfoOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(SB_InfoCancel, &QPushButton::clicked, this, &QDialog::reject);
 }

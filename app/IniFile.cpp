@@ -1,10 +1,10 @@
 #include "IniFile.h"
 
+#include <QFileInfo>
+#include <QSaveFile>
+
 #include <charconv>
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -149,25 +149,35 @@ std::string TIniFile::Text() const {
   return out;
 }
 
+namespace {
+
+// Read-only by its mode bits: a user with every right (root) must still not replace it.
+bool ReadOnlyFile(const QFileInfo& file) {
+  constexpr QFile::Permissions kWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+  return file.exists() && (!(file.permissions() & kWrite) || !file.isWritable());
+}
+
+}  // namespace
+
+bool TIniFile::CanUpdate() const {
+  const QFileInfo file(QString::fromStdString(FFileName));
+  const QFileInfo folder(file.absolutePath());
+  return !ReadOnlyFile(file) && folder.isDir() && folder.isWritable();
+}
+
 bool TIniFile::UpdateFile() const {
-  const std::string temp = FFileName + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out)
-      return false;
-    out << Text();
-    out.flush();
-    if (!out) {
-      out.close();
-      std::remove(temp.c_str());
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, FFileName, ec);
-  if (ec) {
-    std::remove(temp.c_str());
+  const QString path = QString::fromStdString(FFileName);
+  if (ReadOnlyFile(QFileInfo(path)))
+    return false;
+  // A temporary name of its own, so that two copies of the program saving at once never write
+  // into one file; commit flushes it to the disk before the rename.
+  QSaveFile out(path);
+  if (!out.open(QIODevice::WriteOnly))
+    return false;
+  const std::string text = Text();
+  if (out.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
+    out.cancelWriting();
     return false;
   }
-  return true;
+  return out.commit();
 }

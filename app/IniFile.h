@@ -2,7 +2,7 @@
 
 // The settings file: sections of "key=value" lines in the Windows profile-file form. Unlike
 // QSettings it keeps sections and keys in the order written and text as it is, and it never
-// leaves a half-written file behind.
+// leaves a half-written file behind, nor replaces a file its owner made read-only.
 
 #include <string>
 #include <string_view>
@@ -29,9 +29,11 @@ public:
   void WriteInteger(std::string_view section, std::string_view key, int value);
   void WriteBool(std::string_view section, std::string_view key, bool value);
 
-  //Write the file through a temporary file and a rename; false when that fails (the old file
-  //is then untouched).
+  //Write the file through a temporary file of its own, flushed to the disk before it replaces
+  //the old one; false when that fails or the file is read-only (the old file is then untouched).
   bool UpdateFile() const;
+  //Whether UpdateFile can succeed: the file is not read-only and its folder takes new files.
+  bool CanUpdate() const;
 
   //The file's text as it would be written.
   std::string Text() const;

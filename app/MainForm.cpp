@@ -8,6 +8,7 @@
 #include "MessageBox.h"
 #include "ResourceName.h"
 #include "SysLibrary.h"
+#include "UsageForm.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -50,6 +51,7 @@ TMainForm::TMainForm(const QString& settingsPath, bool loadBuiltIn, const QStrin
   InfoForm = new TInfoForm(this);
   InputForm = new TInputForm(this);
   AboutForm = new TAboutForm(this);
+  UsageForm = new TUsageForm(this);
 }
 
 TMainForm::~TMainForm() {
@@ -63,9 +65,12 @@ void TMainForm::BuildControls() {
   BuildMenus();
 
   StatusBar = new QStatusBar(this);
-  auto* statusPanel = new QLabel(StatusBar);
-  statusPanel->setFixedWidth(500);
-  StatusBar->addWidget(statusPanel);
+  // One panel across the bar says what the learner is doing; it gives way in a narrow window.
+  StatusLine = new QLabel(StatusBar);
+  StatusLine->setObjectName(QStringLiteral("StatusLine"));
+  StatusLine->setMinimumWidth(0);
+  StatusLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  StatusBar->addWidget(StatusLine, 1);
   StatusBar->setFixedHeight(20);
   setStatusBar(StatusBar);
 
@@ -85,9 +90,13 @@ void TMainForm::BuildControls() {
   Pages->setCurrentWidget(ListView);
   Splitter->addWidget(TreeView);
   Splitter->addWidget(Pages);
+  // The tree and the right column keep their widths and the comment box its height; the board
+  // and the buttons' panel take what the window gives or takes.
+  Splitter->setStretchFactor(0, 0);
   Splitter->setStretchFactor(1, 1);
-  Splitter->setSizes({220, kDesignWidth - 220});
   setCentralWidget(Splitter);
+  ApplyPanelSizes();
+  KeepPanelSizes();
 }
 
 void TMainForm::BuildBoardPage() {
@@ -140,11 +149,12 @@ void TMainForm::BuildBoardPage() {
   Panel3->installEventFilter(this);
   Splitter2->addWidget(Memo);
   Splitter2->addWidget(Panel3);
-  Splitter2->setSizes({200, 400});
+  Splitter2->setStretchFactor(0, 0);
+  Splitter2->setStretchFactor(1, 1);
   Splitter1->addWidget(Panel1);
   Splitter1->addWidget(Panel2);
   Splitter1->setStretchFactor(0, 1);
-  Splitter1->setSizes({kDesignWidth - 220 - 236, 236});
+  Splitter1->setStretchFactor(1, 0);
 
   const struct {
     QPushButton** Button;

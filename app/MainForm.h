@@ -4,6 +4,7 @@
 // and the practice logic on them, and keeps the settings file. The controls the practice logic
 // drives, and the practice parts themselves, are fields of the window through TPracticeParts.
 
+#include "FormStyle.h"
 #include "IniFile.h"
 #include "PracticeParts.h"
 
@@ -28,6 +29,7 @@ class QTreeWidget;
 class TAboutForm;
 class TInfoForm;
 class TInputForm;
+class TUsageForm;
 
 class TMainForm : public QMainWindow, public TPracticeParts {
 public:
@@ -45,6 +47,9 @@ public:
   // ---- Settings ----
   void LoadSettings();
   void SaveSettings();
+  //Shrink the window to fit the available area of the screen that holds most of it, and move
+  //it fully onto that screen (title bar and borders included once they are known).
+  void FitOnScreen();
 
   // ---- Handlers of the window and its menus ----
   void FormCreate();
@@ -54,6 +59,8 @@ public:
   void File_ExitClick();
   void View_ShowImageClick();
   void View_TitleGosClick();
+  //The board's coordinates in its margin, on or off.
+  void View_ShowCoordsClick();
   void View_ShowDirClick();
   void View_ShowToolBarClick();
   void View_ShowStatusBarClick();
@@ -64,6 +71,8 @@ public:
   void Edit_GosInfoClick();
   void Edit_LabelCharClick();
   void Setup_FontClick();
+  //The short guide to the program, beside the window.
+  void Help_UsageClick();
   void Help_AboutClick();
   void TB_OpenClick();
   //The one-line input dialog: true when the user confirmed a new, non-empty text.
@@ -89,9 +98,11 @@ public:
   QAction* Edit_ClearResult = nullptr;
   QAction* View_ShowImage = nullptr;
   QAction* View_TitleGos = nullptr;
+  QAction* View_ShowCoords = nullptr;
   QAction* View_ShowToolBar = nullptr;
   QAction* View_ShowStatusBar = nullptr;
   QAction* Setup_Font = nullptr;
+  QAction* Help_Usage = nullptr;
   QAction* Help_About = nullptr;
 
   // ---- Window state ----
@@ -100,9 +111,11 @@ public:
   TInfoForm* InfoForm = nullptr;
   TInputForm* InputForm = nullptr;
   TAboutForm* AboutForm = nullptr;
+  TUsageForm* UsageForm = nullptr;
 
 protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -113,10 +126,18 @@ private:
   void LoadBuiltInLibrary();
   void RegisterCursors();
   void OpenLibraryFiles();
+  void CentreOnScreen();
+  void ApplyPanelSizes();
+  void KeepPanelSizes();
   QAction* AddToolButton(const char* name, const QString& hint, bool checkable);
 
   QString FSettingsPath;
   bool FLoadBuiltIn = true;
   QStringList FLibraryFiles;
   bool FDestroyed = false;
+  bool FFitShown = false;  // fitted again once shown, when the frame is known
+  // The panel sizes the user set: saved as set, whatever Qt shows while a page is hidden.
+  int FDirList = kDesignDirList;
+  int FMemoWidth = kDesignMemoWidth;
+  int FMemoHeight = kDesignMemoHeight;
 };

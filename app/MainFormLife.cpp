@@ -6,10 +6,12 @@
 #include "BoardImage.h"
 #include "MessageBox.h"
 #include "ResourceName.h"
+#include "ScreenFit.h"
 #include "SysLibrary.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -18,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -30,6 +33,8 @@ namespace {
 int Bounded(int value, int low, int high, int designed) {
   return value >= low && value <= high ? value : designed;
 }
+
+constexpr int kFarAway = 1 << 30;  // no window edge is ever here
 
 // Colours are stored with blue in the high byte, as the settings file has always done.
 int StoredColour(const QColor& c) {
@@ -54,11 +59,52 @@ void TMainForm::FormCreate() {
   IniFile = std::make_unique<TIniFile>(FSettingsPath.toStdString());
   if (IniFile->Existed()) {
     LoadSettings();
-  } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+  } else {
     resize(kDesignWidth, kDesignHeight);
-    move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen();
   }
+  FitOnScreen();
   RegisterCursors();
+  if (!IniFile->CanUpdate())
+    ShowMessage(this, {QStringLiteral("无法写入设置文件 %1，本次运行改动的设置不会保存。")
+                           .arg(QDir::toNativeSeparators(FSettingsPath)),
+                       QStringLiteral("Tovik"), QMessageBox::Warning, QMessageBox::Ok});
+}
+
+void TMainForm::CentreOnScreen() {
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+}
+
+void TMainForm::FitOnScreen() {
+  if (isMaximized() || isFullScreen())
+    return;
+  QList<QRect> areas;
+  for (const QScreen* screen : QGuiApplication::screens())
+    areas << screen->availableGeometry();
+  if (areas.isEmpty())
+    return;
+  // The frame (title bar and borders) must fit too; it is known once the window is shown.
+  const QRect frame = frameGeometry();
+  const QMargins margins(geometry().left() - frame.left(), geometry().top() - frame.top(),
+                         frame.right() - geometry().right(), frame.bottom() - geometry().bottom());
+  const QRect fitted = FitInto(frame, BestArea(frame, areas));
+  resize(fitted.marginsRemoved(margins).size());
+  move(fitted.topLeft());  // a window's position is its frame's
+}
+
+void TMainForm::ApplyPanelSizes() {
+  Splitter->setSizes({FDirList, std::max(100, width() - FDirList)});
+  Splitter1->setSizes({std::max(100, width() - FDirList - FMemoWidth), FMemoWidth});
+  Splitter2->setSizes({FMemoHeight, std::max(100, height() - FMemoHeight)});
+}
+
+void TMainForm::KeepPanelSizes() {
+  // Only the user's own drag changes a remembered size: a size Qt gives a pane that it has not
+  // laid out yet, or one squeezed by a small window, is never saved over it.
+  connect(Splitter, &QSplitter::splitterMoved, this, [this] { FDirList = Splitter->sizes().value(0, FDirList); });
+  connect(Splitter1, &QSplitter::splitterMoved, this, [this] { FMemoWidth = Splitter1->sizes().value(1, FMemoWidth); });
+  connect(Splitter2, &QSplitter::splitterMoved, this, [this] { FMemoHeight = Splitter2->sizes().value(0, FMemoHeight); });
 }
 
 void TMainForm::LoadBuiltInLibrary() {
@@ -106,24 +152,21 @@ void TMainForm::RegisterCursors() {
 
 void TMainForm::LoadSettings() {
   const TIniFile& ini = *IniFile;
-  const QRect frame(ini.ReadInteger("MainForm", "Left", 0), ini.ReadInteger("MainForm", "Top", 0),
-                    Bounded(ini.ReadInteger("MainForm", "Width", 0), 320, 16384, kDesignWidth),
-                    Bounded(ini.ReadInteger("MainForm", "Height", 0), 240, 16384, kDesignHeight));
-  resize(frame.size());
-  move(frame.topLeft());
-  // A window placed off every screen (a monitor that is gone) comes back to the middle.
-  bool seen = false;
-  for (const QScreen* screen : QGuiApplication::screens())
-    seen = seen || screen->availableGeometry().intersects(QRect(frame.topLeft(), QSize(100, 50)));
-  if (!seen)
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-      move(screen->availableGeometry().center() - rect().center());
-  const int memoWidth = Bounded(ini.ReadInteger("MainForm", "MemoWidth", 0), 120, 4000, 236);
-  const int memoHeight = Bounded(ini.ReadInteger("MainForm", "MemoHeight", 0), 40, 4000, 200);
-  const int dirList = Bounded(ini.ReadInteger("MainForm", "DirList", 0), 60, 4000, 220);
-  Splitter1->setSizes({std::max(100, width() - dirList - memoWidth), memoWidth});
-  Splitter2->setSizes({memoHeight, std::max(100, height() - memoHeight)});
-  Splitter->setSizes({dirList, std::max(100, width() - dirList)});
+  resize(Bounded(ini.ReadInteger("MainForm", "Width", 0), 320, 16384, kDesignWidth),
+         Bounded(ini.ReadInteger("MainForm", "Height", 0), 240, 16384, kDesignHeight));
+  // Edges far outside any desktop are no place at all: the window is centred instead.
+  const int left = ini.ReadInteger("MainForm", "Left", 0);
+  const int top = ini.ReadInteger("MainForm", "Top", 0);
+  if (Bounded(left, -16384, 16384, kFarAway) == kFarAway || Bounded(top, -16384, 16384, kFarAway) == kFarAway)
+    CentreOnScreen();
+  else
+    move(left, top);
+  // A window placed off every screen (a monitor that is gone) comes to the nearest screen.
+  FitOnScreen();
+  FMemoWidth = Bounded(ini.ReadInteger("MainForm", "MemoWidth", 0), 120, 4000, kDesignMemoWidth);
+  FMemoHeight = Bounded(ini.ReadInteger("MainForm", "MemoHeight", 0), 40, 4000, kDesignMemoHeight);
+  FDirList = Bounded(ini.ReadInteger("MainForm", "DirList", 0), 60, 4000, kDesignDirList);
+  ApplyPanelSizes();
   if (ini.ReadBool("MainForm", "WndMax", false))
     setWindowState(windowState() | Qt::WindowMaximized);
 
@@ -143,6 +186,8 @@ void TMainForm::LoadSettings() {
   View_ShowImage->setChecked(GoBoard->ImageBoard);
   View_TitleGos->setChecked(ini.ReadBool("GosValue", "ShowGosTitle", false));
   TitlePanel->setVisible(View_TitleGos->isChecked());
+  View_ShowCoords->setChecked(ini.ReadBool("GosValue", "ShowCoordinates", false));
+  GoBoard->ShowCoordinates = View_ShowCoords->isChecked();
 
   Setup_NextMove->setChecked(ini.ReadBool("Setup", "RemindNextMove", false));
   GoBoard->SetRemindNextMove(Setup_NextMove->isChecked());
@@ -178,9 +223,9 @@ void TMainForm::SaveSettings() {
     ini.WriteInteger("MainForm", "Width", width());
     ini.WriteInteger("MainForm", "Height", height());
   }
-  ini.WriteInteger("MainForm", "MemoWidth", Panel2->width());
-  ini.WriteInteger("MainForm", "MemoHeight", Memo->height());
-  ini.WriteInteger("MainForm", "DirList", TreeView->width());
+  ini.WriteInteger("MainForm", "MemoWidth", FMemoWidth);
+  ini.WriteInteger("MainForm", "MemoHeight", FMemoHeight);
+  ini.WriteInteger("MainForm", "DirList", FDirList);
   ini.WriteBool("View", "ShowBoard", Practice->BoardPageShown());
   ini.WriteString("Font", "Name", Memo->font().family().toStdString());
   // The designed font is set in pixels, so its point size is the one the screen gives it.
@@ -189,6 +234,7 @@ void TMainForm::SaveSettings() {
   ini.WriteBool("GosValue", "ShowNumber", TB_ShowNumber->isChecked());
   ini.WriteBool("GosValue", "ImageBoard", GoBoard->ImageBoard);
   ini.WriteBool("GosValue", "ShowGosTitle", View_TitleGos->isChecked());
+  ini.WriteBool("GosValue", "ShowCoordinates", View_ShowCoords->isChecked());
   ini.WriteInteger("GosValue", "DirPos", Browser->NodePosition(TreeView->currentItem()));
   const bool wrongRoot = TreeView->currentItem() == Browser->WrongRoot();
   ini.WriteInteger("GosValue", "GosPos", wrongRoot ? -1 : Browser->SelectedRow());
@@ -237,4 +283,12 @@ void TMainForm::Panel3Resize() {
                           SB_Remind, SB_Renew, SB_Study};
   for (int i = 0; i < 6; ++i)
     order[i]->move(left, top + 50 * i);
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!FFitShown && !event->spontaneous()) {
+    FFitShown = true;
+    FitOnScreen();
+  }
 }

@@ -7,6 +7,7 @@
 #include "InputForm.h"
 #include "MessageBox.h"
 #include "ResourceName.h"
+#include "UsageForm.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -52,6 +53,7 @@ void TMainForm::BuildMenus() {
   view->setObjectName(QStringLiteral("Menu_View"));
   View_ShowImage = AddItem(view, "View_ShowImage", QStringLiteral("图形棋盘"), true, true);
   View_TitleGos = AddItem(view, "View_TitleGos", QStringLiteral("棋谱标题"), true, true);
+  View_ShowCoords = AddItem(view, "View_ShowCoords", QStringLiteral("显示坐标"), true, false);
   view->addSeparator();
   View_ShowDir = AddItem(view, "View_ShowDir", QStringLiteral("棋谱库"), true, true);
   View_ShowToolBar = AddItem(view, "View_ShowToolBar", QStringLiteral("工具栏"), true, true);
@@ -75,6 +77,9 @@ void TMainForm::BuildMenus() {
 
   QMenu* help = bar->addMenu(QStringLiteral("&H.帮助"));
   help->setObjectName(QStringLiteral("Menu_Help"));
+  Help_Usage = AddItem(help, "Help_Usage", QStringLiteral("使用说明"));
+  Help_Usage->setShortcut(QKeySequence(Qt::Key_F1));
+  help->addSeparator();
   Help_About = AddItem(help, "Help_About", QStringLiteral("关于(&A)"));
 
   // Qt changes a tick before it reports the trigger, as the handlers expect.
@@ -87,6 +92,7 @@ void TMainForm::BuildMenus() {
   connect(Edit_ClearResult, &QAction::triggered, this, [this] { Browser->Edit_ClearResultClick(); });
   connect(View_ShowImage, &QAction::triggered, this, [this] { View_ShowImageClick(); });
   connect(View_TitleGos, &QAction::triggered, this, [this] { View_TitleGosClick(); });
+  connect(View_ShowCoords, &QAction::triggered, this, [this] { View_ShowCoordsClick(); });
   connect(View_ShowDir, &QAction::triggered, this, [this] { View_ShowDirClick(); });
   connect(View_ShowToolBar, &QAction::triggered, this, [this] { View_ShowToolBarClick(); });
   connect(View_ShowStatusBar, &QAction::triggered, this, [this] { View_ShowStatusBarClick(); });
@@ -94,6 +100,7 @@ void TMainForm::BuildMenus() {
   connect(Setup_NextMove, &QAction::triggered, this, [this] { Setup_NextMoveClick(); });
   connect(Setup_AllBoard, &QAction::triggered, this, [this] { Setup_AllBoardClick(); });
   connect(Setup_BranchMN, &QAction::triggered, this, [this] { Setup_BranchMNClick(); });
+  connect(Help_Usage, &QAction::triggered, this, [this] { Help_UsageClick(); });
   connect(Help_About, &QAction::triggered, this, [this] { Help_AboutClick(); });
 }
 
@@ -107,6 +114,12 @@ void TMainForm::View_ShowImageClick() {
 
 void TMainForm::View_TitleGosClick() {
   TitlePanel->setVisible(View_TitleGos->isChecked());
+}
+
+void TMainForm::View_ShowCoordsClick() {
+  GoBoard->ShowCoordinates = View_ShowCoords->isChecked();
+  if (Practice->BoardPageShown())
+    Practice->LayoutBoard();
 }
 
 void TMainForm::View_ShowDirClick() {
@@ -174,6 +187,12 @@ void TMainForm::Setup_FontClick() {
   const QFont font = QFontDialog::getFont(&ok, Memo->font(), this);
   if (ok)
     Memo->setFont(font);
+}
+
+void TMainForm::Help_UsageClick() {
+  UsageForm->show();
+  UsageForm->raise();
+  UsageForm->activateWindow();
 }
 
 void TMainForm::Help_AboutClick() {

@@ -1,5 +1,6 @@
 // Tovik: a Go problem trainer.
 #include "MainForm.h"
+#include "QtTranslations.h"
 
 #include <QApplication>
 #include <QFont>
@@ -10,6 +11,8 @@ int main(int argc, char** argv) {
   QFont font(QStringLiteral("Noto Sans CJK SC"));
   font.setPixelSize(12);
   QApplication::setFont(font);
+  // Without Qt's translations installed the dialogs stay in English.
+  InstallQtTranslations();
   int result = 0;
   {
     // Library files named on the command line open as the open command opens them.

@@ -20,6 +20,8 @@ constexpr int kCursorWhite = 2;
 constexpr int kCursorEmpty = 3;
 constexpr int kCursorStop = 9;
 
+const QString kNextDefence = QStringLiteral("再试另一种应法");
+
 int ColourCursor(std::uint8_t colour) {
   return colour == kWhite ? kCursorWhite : kCursorBlack;
 }
@@ -154,16 +156,18 @@ void TPractice::MarkingPress(TGoPos pos) {
 
 void TPractice::ComputerAnswers(TGoPos pos) {
   TGoKernel& k = Kernel();
+  StatusNote.clear();
   if (OffRecordNode == nullptr && FBoard.FollowMoveAt(pos)) {
     LockInput(900);
     ShowPlayedMove();
     Pause(600);
     const bool atEnd = k.Current->Next == nullptr;
     if (k.AutoReply()) {
-      // At a correct end the computer goes back and plays its next defence.
+      // At a correct end the computer goes back and plays its next defence; the learner is told.
       if (atEnd) {
         Pause(500);
         ShowPositionBeforeReply();
+        StatusNote = kNextDefence;
       }
       ShowPlayedMove();
       while (k.Current->Next == nullptr) {
@@ -174,6 +178,7 @@ void TPractice::ComputerAnswers(TGoPos pos) {
         }
         Pause(1100);
         ShowPositionBeforeReply();
+        StatusNote = kNextDefence;
         ShowPlayedMove();
       }
     } else if (k.Current->Next == nullptr) {

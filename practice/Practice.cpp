@@ -4,7 +4,9 @@
 #include "MessageBox.h"
 #include "RecordText.h"
 #include "ResourceWave.h"
+#include "ShownComment.h"
 #include "SoundCheck.h"
+#include "StatusLine.h"
 
 #include <QAction>
 #include <QAudioOutput>
@@ -36,6 +38,8 @@ TPractice::TPractice(const TPracticeControls& controls, TGoBoard& board, QWidget
   Timer_Remind.setSingleShot(false);
   QObject::connect(&Timer_StopMove, &QTimer::timeout, [this] { Timer_StopMoveTimer(); });
   QObject::connect(&Timer_Remind, &QTimer::timeout, [this] { Timer_RemindTimer(); });
+  Timer_Status.setInterval(1000);
+  QObject::connect(&Timer_Status, &QTimer::timeout, [this] { Timer_StatusTimer(); });
   FClock.start();
   // The image shows whatever the board paints, whoever asked for the drawing.
   FBoard.OnPainted = [image = C.Image] { image->update(); };
@@ -83,6 +87,10 @@ void TPractice::OpenGos() {
   AnswerDone = false;
   NoMTP = FindProp(k.Root, {"MTP"}) == nullptr;
   StartNode = IsProblem() ? k.OpenProblem() : k.FindStartNode();
+  FTask = Task();
+  StatusNote.clear();
+  FRecordClock.start();
+  Timer_Status.start();
   if (BoardPageShown()) {
     LayoutBoard();  // draws the board
     RefreshGos(false);
@@ -98,6 +106,7 @@ void TPractice::OpenGos() {
   C.SB_Remind->setEnabled(IsProblem());
   PrepareVoice(CurrentGos);
   ReleaseInputLock();
+  UpdateStatusLine();
 }
 
 void TPractice::RefreshGos(bool redraw) {
@@ -115,8 +124,53 @@ void TPractice::RefreshGos(bool redraw) {
     if (IsProblem() && FindProp(k.Current, {"C"}) == nullptr && k.Current == StartNode &&
         FindProp(k.Current, {"AB", "AW"}) != nullptr)
       text = k.ToPlay == kBlack ? QStringLiteral("黑先") : QStringLiteral("白先");
-    C.Memo->setPlainText(text);
+    ShowComment(text);
   }
+  UpdateStatusLine();
+}
+
+void TPractice::ShowComment(const QString& text) {
+  C.Memo->setPlainText(ShownComment(text));
+}
+
+QString TPractice::Task() const {
+  if (!IsProblem() || !IsNode(StartNode))
+    return {};
+  const TGoKernel& k = Kernel();
+  const QString task = TaskOf(RecordText(k, GetPropText(StartNode, "C")));
+  if (!task.isEmpty())
+    return task;
+  return k.FirstPlayer() == kWhite ? QStringLiteral("白先") : QStringLiteral("黑先");
+}
+
+void TPractice::UpdateStatusLine() {
+  if (!BoardPageShown() || CurrentGos == nullptr) {
+    C.StatusLine->clear();
+    return;
+  }
+  const TGoKernel& k = Kernel();
+  TStatusFacts facts;
+  facts.Task = FTask;
+  facts.ToPlay = k.ToPlay;
+  facts.MoveNumber = k.MoveNo;
+  facts.Problem = IsProblem();
+  facts.Index = GosIndex;
+  facts.Count = GosCount;
+  facts.Testing = TestRunning();
+  facts.TestTotal = TestTotal;
+  facts.TestAt = std::min(RightCount + WrongCount + 1, std::max(TestTotal, 1));
+  facts.Right = RightCount;
+  facts.Wrong = WrongCount;
+  facts.Seconds = FRecordClock.isValid() ? FRecordClock.elapsed() / 1000 : 0;
+  facts.Note = StatusNote;
+  C.StatusLine->setText(StatusText(facts));
+}
+
+void TPractice::Timer_StatusTimer() {
+  if (BoardPageShown())
+    UpdateStatusLine();
+  else
+    Timer_Status.stop();
 }
 
 QString TPractice::GetGosTitle() const {
@@ -152,6 +206,7 @@ void TPractice::ShowBoardPage(bool visible) {
     // Keys then step the record instead of moving through the folder tree.
     C.Image->setFocus();
   } else {
+    Timer_Status.stop();
     StopStudyAndGuess();
     C.TB_GuessNext->setChecked(false);
     C.TB_GuessNext->setEnabled(false);
@@ -162,6 +217,7 @@ void TPractice::ShowBoardPage(bool visible) {
     }
   }
   UpdatePassAndNav();
+  UpdateStatusLine();
 }
 
 void TPractice::UpdateNavButtons() {

@@ -47,6 +47,15 @@ public:
   void ShowPlayedMove();
   //Play the move sound when the shown node's move is on the board.
   void PlayMoveSound();
+  //Set the comment box's text, cut short when it is too long to lay out at once.
+  void ShowComment(const QString& text);
+
+  // ---- The status line ----
+  //Write the status line from the open record, the position, the test round and the clock.
+  void UpdateStatusLine();
+  //The open problem's task: the first line of its start node's comment, or who plays first.
+  QString Task() const;
+  void Timer_StatusTimer();
 
   // ---- Button enabling ----
   void UpdateNavButtons();
@@ -128,8 +137,12 @@ public:
   int WrongCount = 0;
   QString VoiceFile;
 
+  int TestTotal = 0;      // the problems of a running test round
+  QString StatusNote;     // a passing remark on the status line, until the learner acts
+
   QTimer Timer_StopMove;
   QTimer Timer_Remind;
+  QTimer Timer_Status;    // ticks the status line's clock every second while a record is shown
 
   //Tests: told the name of every sound the practice logic plays itself.
   std::function<void(const QString&)> OnSound;
@@ -177,6 +190,8 @@ private:
   int FCursor = 0;
 
   QElapsedTimer FClock;    // the lock's time base
+  QElapsedTimer FRecordClock;  // time spent on the open record
+  QString FTask;               // the open problem's task, read once when it opens
   qint64 FLockUntil = 0;   // board presses before this time are ignored
   int FLockInterval = 0;   // the length of the last lock taken
   bool FLockTaken = false; // a lock was taken during the running pausing handler

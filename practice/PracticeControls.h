@@ -53,6 +53,7 @@ struct TPracticeControls {
   QPushButton* SB_Remind = nullptr;
   QPushButton* SB_Renew = nullptr;
   QPushButton* SB_Study = nullptr;
+  QLabel* StatusLine = nullptr;     // the status bar's line (Practice fills it)
 
   // Menu switches the practice logic reads.
   QAction* Setup_AutoAnswer = nullptr;

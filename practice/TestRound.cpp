@@ -14,6 +14,11 @@ void TPractice::SetTestState(bool ended) {
   if (!ended) {
     RightCount = 0;
     WrongCount = 0;
+    // The round runs from this problem to the folder's end, over its problems only.
+    TestTotal = 0;
+    for (int row = GosIndex; row < GosCount; ++row)
+      if (const TGosItem* item = FBrowser->RowItem(row); item != nullptr && item->GosType == kGosProblem)
+        ++TestTotal;
     C.SB_Renew->setText(QStringLiteral("停止测试"));
   } else {
     C.SB_Renew->setText(QStringLiteral("重　做"));
@@ -26,6 +31,7 @@ void TPractice::SetTestState(bool ended) {
                               .arg(RightCount)
                               .arg(WrongCount),
                           QStringLiteral("Tovik"), QMessageBox::NoIcon, QMessageBox::Ok});
+  UpdateStatusLine();
 }
 
 void TPractice::TB_TestAnswerClick() {

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <thread>
 
 
 namespace fs = std::filesystem;
@@ -82,13 +84,56 @@ TEST_F(IniFileTest, DamagedFileReadsWhatItCanAndIsRewrittenWhole) {
   EXPECT_EQ(again.ReadInteger("View", "ShowBoard", 0), 1);
 }
 
+// Guards against replacing a settings file its owner made read-only (the save used to rename
+// over it, even for a user who may write everywhere).
 TEST_F(IniFileTest, FailedWriteLeavesTheOldFile) {
   Put("k.ini", "[MainForm]\nLeft=1\n");
   TIniFile ini(PathOf("k.ini"));
+  EXPECT_TRUE(ini.CanUpdate());
   ini.WriteInteger("MainForm", "Left", 2);
-  fs::create_directory(PathOf("k.ini.tmp"));  // the temporary file cannot be made
+  fs::permissions(PathOf("k.ini"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_FALSE(ini.CanUpdate());
   EXPECT_FALSE(ini.UpdateFile());
   EXPECT_EQ(TIniFile(PathOf("k.ini")).ReadInteger("MainForm", "Left", 0), 1);
+}
+
+// Guards against one fixed temporary name: another copy of the program writing the same
+// settings at the same moment wrote into that one file and left a mixed settings file.
+TEST_F(IniFileTest, SavesWriteThroughATemporaryFileOfTheirOwn) {
+  Put("k.ini.tmp", "another copy is writing this\n");
+  TIniFile ini(PathOf("k.ini"));
+  ini.WriteInteger("MainForm", "Left", 3);
+  ASSERT_TRUE(ini.UpdateFile());
+  EXPECT_EQ(TIniFile(PathOf("k.ini")).ReadInteger("MainForm", "Left", 0), 3);
+  std::ifstream other(PathOf("k.ini.tmp"), std::ios::binary);
+  std::stringstream text;
+  text << other.rdbuf();
+  EXPECT_EQ(text.str(), "another copy is writing this\n");
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(FDir))
+    ++files;
+  EXPECT_EQ(files, 2u);  // no temporary file is left behind
+}
+
+TEST_F(IniFileTest, TwoCopiesSavingAtOnceLeaveOneWholeFile) {
+  // Settings files of different lengths, so that a mixture of the two is neither of them.
+  TIniFile a(PathOf("t.ini"));
+  TIniFile b(PathOf("t.ini"));
+  for (int i = 0; i < 2000; ++i) {
+    a.WriteInteger("A", "Key" + std::to_string(i), i);
+    b.WriteInteger("B", "LongerKey" + std::to_string(i), -i);
+  }
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    bool savedA = false, savedB = false;
+    std::thread first([&] { savedA = a.UpdateFile(); });
+    std::thread second([&] { savedB = b.UpdateFile(); });
+    first.join();
+    second.join();
+    EXPECT_TRUE(savedA && savedB);
+    const std::string text = TIniFile(PathOf("t.ini")).Text();
+    EXPECT_TRUE(text == a.Text() || text == b.Text());
+  }
 }
 
 TEST_F(IniFileTest, WriteIntoMissingFolderFails) {

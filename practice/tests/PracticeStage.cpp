@@ -56,6 +56,10 @@ TPracticeStage::TPracticeStage() {
     (this->*b.Button)->setFocusPolicy(Qt::NoFocus);
     row->addWidget(this->*b.Button);
   }
+  StatusLine = new QLabel(this);
+  StatusLine->setFixedHeight(20);
+  StatusLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  board->addWidget(StatusLine);
 
   // The actions as the window starts without settings: which ones tick, and which are ticked.
   const struct {
