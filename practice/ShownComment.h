@@ -7,7 +7,7 @@
 #include <QString>
 
 inline constexpr int kCommentShown = 20000;  // characters of a comment the box shows
-inline constexpr int kLineShown = 2000;      // characters of one line the box shows
+inline constexpr int kLineShown = 5000;      // characters of one line the box shows
 
 //The comment as the box shows it: every line cut after kLineShown characters and the whole
 //after kCommentShown, each cut marked; a comment within both is shown as it is.
