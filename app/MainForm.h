@@ -116,6 +116,7 @@ public:
 protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -135,7 +136,8 @@ private:
   bool FLoadBuiltIn = true;
   QStringList FLibraryFiles;
   bool FDestroyed = false;
-  bool FFitShown = false;  // fitted again once shown, when the frame is known
+  bool FFitShown = false;  // fitted again once shown
+  bool FFitFramed = false; // fitted again once the window manager has told the frame's size
   // The panel sizes the user set: saved as set, whatever Qt shows while a page is hidden.
   int FDirList = kDesignDirList;
   int FMemoWidth = kDesignMemoWidth;

@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMoveEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -289,6 +290,16 @@ void TMainForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!FFitShown && !event->spontaneous()) {
     FFitShown = true;
+    FitOnScreen();
+  }
+}
+
+void TMainForm::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  // A window manager adds its title bar after the window is shown and reports it with a move:
+  // the window is fitted once more with its whole frame.
+  if (!FFitFramed && isVisible() && frameGeometry().size() != size()) {
+    FFitFramed = true;
     FitOnScreen();
   }
 }
