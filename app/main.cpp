@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLocale>
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -11,7 +12,9 @@ int main(int argc, char** argv) {
   QFont font(QStringLiteral("Noto Sans CJK SC"));
   font.setPixelSize(12);
   QApplication::setFont(font);
-  // Without Qt's translations installed the dialogs stay in English.
+  // Qt's dialogs in the program's language: dates and sizes in the Chinese manner, and their
+  // texts translated when Qt's translations are installed (in English otherwise).
+  QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
   InstallQtTranslations();
   int result = 0;
   {
