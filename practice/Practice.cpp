@@ -89,7 +89,7 @@ void TPractice::OpenGos() {
   StartNode = IsProblem() ? k.OpenProblem() : k.FindStartNode();
   FTask = Task();
   StatusNote.clear();
-  FRecordClock.start();
+  RecordClock.Start(ClockNow());
   Timer_Status.start();
   if (BoardPageShown()) {
     LayoutBoard();  // draws the board
@@ -161,16 +161,22 @@ void TPractice::UpdateStatusLine() {
   facts.TestAt = std::min(RightCount + WrongCount + 1, std::max(TestTotal, 1));
   facts.Right = RightCount;
   facts.Wrong = WrongCount;
-  facts.Seconds = FRecordClock.isValid() ? FRecordClock.elapsed() / 1000 : 0;
+  facts.Seconds = RecordClock.Seconds(ClockNow());
   facts.Note = StatusNote;
   C.StatusLine->setText(StatusText(facts));
 }
 
 void TPractice::Timer_StatusTimer() {
-  if (BoardPageShown())
+  if (BoardPageShown() && RecordClock.Running())
     UpdateStatusLine();
   else
     Timer_Status.stop();
+}
+
+void TPractice::StopClock() {
+  RecordClock.Stop(ClockNow());
+  Timer_Status.stop();
+  UpdateStatusLine();
 }
 
 QString TPractice::GetGosTitle() const {

@@ -7,6 +7,7 @@
 #include "GoBoard.h"
 #include "LibraryBrowser.h"
 #include "PracticeControls.h"
+#include "RecordClock.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -55,7 +56,12 @@ public:
   void UpdateStatusLine();
   //The open problem's task: the first line of its start node's comment, or who plays first.
   QString Task() const;
+  //The clock's tick: the status line again while the clock runs; the tick stops otherwise.
   void Timer_StatusTimer();
+  //Stop the clock at the end of the open problem's answer, keeping the time taken.
+  void StopClock();
+  //The time the clock reads, in milliseconds of a monotonic clock.
+  qint64 ClockNow() const { return ClockTime ? ClockTime() : FClock.elapsed(); }
 
   // ---- Button enabling ----
   void UpdateNavButtons();
@@ -142,10 +148,13 @@ public:
 
   QTimer Timer_StopMove;
   QTimer Timer_Remind;
-  QTimer Timer_Status;    // ticks the status line's clock every second while a record is shown
+  QTimer Timer_Status;    // ticks the status line's clock every second while it runs
+  TRecordClock RecordClock;  // time spent on the open record, until its answer ends
 
   //Tests: told the name of every sound the practice logic plays itself.
   std::function<void(const QString&)> OnSound;
+  //Tests: the time the record's clock reads instead of the monotonic clock, in milliseconds.
+  std::function<qint64()> ClockTime;
 
 private:
   // A handler that may pause: see InputLock.cpp.
@@ -189,8 +198,7 @@ private:
   std::unique_ptr<QMediaPlayer> FVoice;
   int FCursor = 0;
 
-  QElapsedTimer FClock;    // the lock's time base
-  QElapsedTimer FRecordClock;  // time spent on the open record
+  QElapsedTimer FClock;    // the time base of the lock and of the record's clock
   QString FTask;               // the open problem's task, read once when it opens
   qint64 FLockUntil = 0;   // board presses before this time are ignored
   int FLockInterval = 0;   // the length of the last lock taken

@@ -16,6 +16,8 @@ void TPractice::ReportResult(const QString& name) {
   const bool success = name == u"success";
   if (IsProblem()) {
     AnswerDone = true;
+    // The problem's time ends with its answer; the status line keeps the time taken.
+    StopClock();
     const std::uint8_t result = success ? kResultRight : kResultWrong;
     if (TTOQFile* library = FBrowser->LibraryOf(CurrentGos))
       library->SetResult(CurrentGos, result);

@@ -8,6 +8,10 @@
 #include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -138,4 +142,48 @@ TEST_F(PracticeTest, TheStatusLineSaysWhenTheComputerDefendsAnotherWay) {
   Click("dc");
   EXPECT_FALSE(Form->StatusLine->text().contains(QStringLiteral("再试另一种应法")));
   EXPECT_EQ(RowResult(), QStringLiteral("答对"));
+}
+
+// Guards against the clock ticking on after the answer: it stops at the end of the problem, right
+// or wrong, keeps the time taken, and starts again from zero on 重做 and on another problem.
+TEST_F(TaskTest, TheClockStopsAtTheEndAndStartsAgainFromZero) {
+  qint64 now = 0;
+  Practice().ClockTime = [&now] { return now; };
+  const auto shows = [this](const char* time) {
+    return Form->StatusLine->text().contains(QStringLiteral("用时 ") + QString::fromLatin1(time));
+  };
+  const auto tick = [this, &now](qint64 at) {
+    now = at;
+    Practice().Timer_StatusTimer();
+  };
+  struct Row {
+    const char* Name;
+    std::vector<std::string> Answer;
+    QString Result;
+  };
+  const Row rows[] = {{"solved", {"cc", "cd"}, QStringLiteral("答对")}, {"failed", {"aa"}, QStringLiteral("答错")}};
+  Open(QStringLiteral("任务"), 0);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.Name);
+    EXPECT_TRUE(shows("0:00")) << Form->StatusLine->text().toStdString();
+    EXPECT_TRUE(Practice().Timer_Status.isActive());
+    tick(now + 7000);
+    EXPECT_TRUE(shows("0:07")) << Form->StatusLine->text().toStdString();
+    now += 2000;
+    for (const std::string& point : r.Answer)
+      Click(point);
+    EXPECT_EQ(RowResult(), r.Result);
+    EXPECT_FALSE(Practice().RecordClock.Running());
+    EXPECT_FALSE(Practice().Timer_Status.isActive());
+    EXPECT_TRUE(shows("0:09")) << Form->StatusLine->text().toStdString();
+    tick(now + 60000);
+    EXPECT_TRUE(shows("0:09")) << Form->StatusLine->text().toStdString();
+    Form->SB_Renew->click();  // 重做 times the problem afresh
+    EXPECT_TRUE(Practice().RecordClock.Running());
+  }
+  tick(now + 3000);
+  EXPECT_TRUE(shows("0:03"));
+  Form->SB_NextGos->click();
+  EXPECT_TRUE(shows("0:00")) << Form->StatusLine->text().toStdString();
+  EXPECT_TRUE(Practice().Timer_Status.isActive());
 }
