@@ -95,6 +95,8 @@ void TMainForm::BuildControls() {
   Splitter->setStretchFactor(0, 0);
   Splitter->setStretchFactor(1, 1);
   setCentralWidget(Splitter);
+  for (QSplitter* s : {Splitter, Splitter1, Splitter2})
+    s->installEventFilter(this);
   ApplyPanelSizes();
   KeepPanelSizes();
 }
@@ -147,6 +149,9 @@ void TMainForm::BuildBoardPage() {
   Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   Panel3->setFont(SongFont(29));
   Panel3->installEventFilter(this);
+  // The column and the buttons' panel give way only as far as the buttons stay whole.
+  Panel2->setMinimumWidth(kLeastColumn);
+  Panel3->setMinimumHeight(kLeastButtons);
   Splitter2->addWidget(Memo);
   Splitter2->addWidget(Panel3);
   Splitter2->setStretchFactor(0, 0);
@@ -171,7 +176,7 @@ void TMainForm::BuildBoardPage() {
   for (const auto& b : buttons) {
     auto* button = new QPushButton(b.Caption, Panel3);
     button->setObjectName(QString::fromLatin1(b.Name));
-    button->setFixedSize(159, 35);
+    button->resize(159, 35);
     button->setFocusPolicy(Qt::NoFocus);
     *b.Button = button;
   }

@@ -6,6 +6,7 @@
 
 #include "FormStyle.h"
 #include "IniFile.h"
+#include "PanelFit.h"
 #include "PracticeParts.h"
 
 #include <QImage>
@@ -130,6 +131,14 @@ private:
   void CentreOnScreen();
   void ApplyPanelSizes();
   void KeepPanelSizes();
+  //The tree's and the right column's widths shown in the splitter's width, from those set.
+  TSideWidths FittedSides() const;
+  //Show the folder tree at its fitted width.
+  void FitTree();
+  //Show the right column at its fitted width; the board takes the rest.
+  void FitColumn();
+  //Show the comment box at its fitted height; the buttons' panel takes the rest.
+  void FitMemo();
   QAction* AddToolButton(const char* name, const QString& hint, bool checkable);
 
   QString FSettingsPath;

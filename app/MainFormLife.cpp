@@ -95,9 +95,35 @@ void TMainForm::FitOnScreen() {
 }
 
 void TMainForm::ApplyPanelSizes() {
-  Splitter->setSizes({FDirList, std::max(100, width() - FDirList)});
-  Splitter1->setSizes({std::max(100, width() - FDirList - FMemoWidth), FMemoWidth});
-  Splitter2->setSizes({FMemoHeight, std::max(100, height() - FMemoHeight)});
+  FitTree();
+  FitColumn();
+  FitMemo();
+}
+
+TSideWidths TMainForm::FittedSides() const {
+  const bool tree = !TreeView->isHidden();
+  const int space = Splitter->width() - (tree ? Splitter->handleWidth() : 0) - Splitter1->handleWidth();
+  return FitSideWidths(tree ? FDirList : 0, FMemoWidth, space);
+}
+
+void TMainForm::FitTree() {
+  if (TreeView->isHidden())
+    return;
+  const int tree = FittedSides().Tree;
+  Splitter->setSizes({tree, std::max(0, Splitter->width() - Splitter->handleWidth() - tree)});
+}
+
+void TMainForm::FitColumn() {
+  const int column = FittedSides().Column;
+  Splitter1->setSizes({std::max(0, Splitter1->width() - Splitter1->handleWidth() - column), column});
+}
+
+void TMainForm::FitMemo() {
+  // The box keeps at least its first line, the task.
+  const int least = Memo->fontMetrics().lineSpacing() + 2 * Memo->frameWidth() + 8;
+  const int space = Splitter->height() - Splitter2->handleWidth();
+  const int memo = FitMemoHeight(FMemoHeight, space, least);
+  Splitter2->setSizes({memo, std::max(0, space - memo)});
 }
 
 void TMainForm::KeepPanelSizes() {
@@ -270,20 +296,25 @@ void TMainForm::FormDestroy() {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Panel3 && event->type() == QEvent::Resize)
-    Panel3Resize();
+  // A splitter's new size is known before it lays out its panes: they are fitted to it first.
+  if (event->type() == QEvent::Resize) {
+    if (watched == Panel3)
+      Panel3Resize();
+    else if (watched == Splitter)
+      ApplyPanelSizes();
+    else if (watched == Splitter1)
+      FitColumn();
+    else if (watched == Splitter2)
+      FitMemo();
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 
 void TMainForm::Panel3Resize() {
-  const int h = Panel3->height();
-  const int w = Panel2->width();
-  const int top = h <= 335 ? 25 : (h - 285) / 2;
-  const int left = (w - 159) / 2;
   QPushButton* order[] = {SB_PrevGos, SB_NextGos, SB_Back,
                           SB_Remind, SB_Renew, SB_Study};
   for (int i = 0; i < 6; ++i)
-    order[i]->move(left, top + 50 * i);
+    order[i]->setGeometry(PracticeButtonRect(i, QSize(Panel2->width(), Panel3->height())));
 }
 
 void TMainForm::showEvent(QShowEvent* event) {

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -122,7 +123,10 @@ TEST_F(WindowTest, ReadOnlySettingsAreKeptAndTheLearnerIsToldOnce) {
 
 // Guards against a window that opened partly off the screen on a scaled display: at twice the
 // scale its title bar, menu and tool bar were out of reach, at 1.25 its status bar was cut off.
-// ctest runs it again at QT_SCALE_FACTOR 1.25 and 2 on the tests' 1280 x 800 screen.
+// ctest runs it again at QT_SCALE_FACTOR 1.25 and 2 on the tests' 1280 x 800 screen. There the
+// comment box kept its height and four of the six practice buttons were cut off, beside a board
+// squeezed by the panels: every button must be whole inside the window, and the board keep its
+// share of the width.
 TEST_F(WindowTest, WindowFitsTheScreenAtEveryStart) {
   const auto fits = [this](const char* when) {
     SCOPED_TRACE(when);
@@ -135,6 +139,22 @@ TEST_F(WindowTest, WindowFitsTheScreenAtEveryStart) {
                                            << available.height();
     // The status bar, the last row of the window, is inside the window.
     EXPECT_LE(Form->statusBar()->geometry().bottom(), Form->rect().bottom());
+    if (!Form->Practice->BoardPageShown())
+      OpenRecord(QStringLiteral("吃子练习"), 0);
+    QCoreApplication::processEvents();
+    const QRect panel = Form->Panel3->contentsRect();
+    for (const QPushButton* button : {Form->SB_PrevGos, Form->SB_NextGos, Form->SB_Back, Form->SB_Remind,
+                                      Form->SB_Renew, Form->SB_Study}) {
+      SCOPED_TRACE(button->text().toStdString());
+      const QRect place = button->geometry();
+      EXPECT_FALSE(place.isEmpty());
+      EXPECT_TRUE(panel.contains(place)) << place.y() << " + " << place.height() << " in " << panel.height();
+      const QRect inWindow(button->mapTo(Form.get(), QPoint(0, 0)), place.size());
+      EXPECT_TRUE(Form->rect().contains(inWindow));
+      EXPECT_TRUE(button->isVisible());
+    }
+    const int pages = Form->Splitter->width() - Form->Splitter->handleWidth() - Form->Splitter1->handleWidth();
+    EXPECT_GE(Form->Panel1->width(), pages * 2 / 5);
   };
   fits("first start");
   CloseWindow();
