@@ -13,6 +13,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libgl-dev libgstreamer1.0-dev qt6-translations-l10n
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-alsa
   fonts-noto-cjk fonts-dejavu-core
+  libicu-dev
   xvfb xauth imagemagick
   espeak-ng sox
 )
