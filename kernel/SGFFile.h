@@ -27,7 +27,7 @@ public:
   TSGFFile& operator=(const TSGFFile&) = delete;
 
   //Read the first game tree of the text into Root (nil when the text holds none, or when the
-  //text is refused).
+  //text is refused). Called again after TakeRoot, it reads the next game tree.
   void Parse();
   //Hand the parsed tree to the caller, who then owns it.
   TGoNode* TakeRoot();

@@ -1,6 +1,7 @@
 // tovik-pack: folders of SGF files into a Tovik library file (.toq), and back.
 #include "Charset.h"
 #include "Pack.h"
+#include "SgfImport.h"
 #include "TOQWriter.h"
 
 #include <cstring>
@@ -17,6 +18,7 @@ const char kHelp[] = R"(Usage:
   tovik-pack DIR -o FILE.toq [--depfile FILE.d] [-v]
   tovik-pack --list FILE.toq
   tovik-pack --extract FILE.toq DIR
+  tovik-pack --import DIR_OR_FILES... -o FILE.toq [--first-line-answers] [--report FILE]
 
 Packs a folder of SGF files into a Tovik library file, lists a library, or
 writes a library back out as folders and SGF files.
@@ -72,6 +74,19 @@ Extracting (tovik-pack --extract FILE.toq DIR):
   gives the same library file byte for byte. DIR appears complete or not at
   all.
 
+Importing (tovik-pack --import DIR_OR_FILES... -o FILE.toq):
+  Reads SGF files as they come from the wild, as the trainer's import does.
+  One folder gives its contents; several files or folders each become a
+  record or folder. Folders are read recursively and kept. Each game tree of
+  a file is a record ("name 1", "name 2"... when there are several).
+  Texts are decoded (BOM, an honest CA, UTF-8, else ICU's detector) and
+  stored as UTF-8 with CA[UTF-8]. Answer marks (KEY, RIGHT, Correct, "+" or
+  "[OK]", 正解/失败, TE/GB, BM/WV) become KEY at the end of every correct
+  line. Files that mark nothing become game records, or with
+  --first-line-answers problems whose first line is the answer. A file
+  that cannot be read is reported and skipped. The report goes to standard
+  output, or to FILE with --report. Source files are never changed.
+
 Exit status: 0 success, 1 failure (the message says which file and why),
 2 wrong usage.
 )";
@@ -110,6 +125,31 @@ int Pack(const fs::path& dir, const fs::path& output, const std::optional<fs::pa
   return 0;
 }
 
+int Import(const std::vector<std::string>& operands, const fs::path& output, bool firstLine,
+           const std::optional<fs::path>& reportFile) {
+  std::error_code ec;
+  if (fs::is_directory(output, ec))
+    throw EPackError("cannot write " + output.string() + ": it is a folder");
+  std::vector<fs::path> paths;
+  for (const std::string& o : operands) {
+    if (!fs::exists(o, ec))
+      throw EPackError("cannot read " + o + ": no such file or folder");
+    paths.emplace_back(o);
+  }
+  TTOQFile library;
+  TImportReport report;
+  TImportOptions options;
+  options.FirstLineAnswers = firstLine;
+  ImportSgfPaths(paths, library, report, options);
+  WriteFileAtomically(output, WriteTOQ(library));
+  const std::string text = ReportText(report);
+  if (reportFile)
+    WriteFileAtomically(*reportFile, text);
+  else
+    std::cout << text;
+  return 0;
+}
+
 int List(const fs::path& file) {
   TCharsets charsets;
   TTOQFile library;
@@ -137,11 +177,13 @@ int Extract(const fs::path& file, const fs::path& dir) {
 }
 
 int Run(int argc, char** argv) {
-  enum class TMode { Pack, List, Extract } mode = TMode::Pack;
+  enum class TMode { Pack, List, Extract, Import } mode = TMode::Pack;
   std::vector<std::string> operands;
   std::optional<fs::path> output;
   std::optional<fs::path> depfile;
   bool verbose = false;
+  bool firstLine = false;
+  std::optional<fs::path> reportFile;
   bool onlyOperands = false;
   bool modeGiven = false;
   auto setMode = [&](TMode m) {
@@ -171,10 +213,20 @@ int Run(int argc, char** argv) {
       return 0;
     } else if (arg == "--list") {
       if (!setMode(TMode::List))
-        return Usage("give only one of --list and --extract");
+        return Usage("give only one of --list, --extract and --import");
     } else if (arg == "--extract") {
       if (!setMode(TMode::Extract))
-        return Usage("give only one of --list and --extract");
+        return Usage("give only one of --list, --extract and --import");
+    } else if (arg == "--import") {
+      if (!setMode(TMode::Import))
+        return Usage("give only one of --list, --extract and --import");
+    } else if (arg == "--first-line-answers") {
+      firstLine = true;
+    } else if (arg == "--report" || arg.rfind("--report=", 0) == 0) {
+      const auto v = value("--report");
+      if (!v || v->empty())
+        return Usage("--report needs a file name");
+      reportFile = *v;
     } else if (arg == "-v" || arg == "--verbose") {
       verbose = true;
     } else if (arg == "-o" || arg == "--output" || arg.rfind("--output=", 0) == 0) {
@@ -192,7 +244,15 @@ int Run(int argc, char** argv) {
     }
   }
 
+  if (mode != TMode::Import && (firstLine || reportFile))
+    return Usage("--first-line-answers and --report go with --import");
   switch (mode) {
+    case TMode::Import:
+      if (operands.empty())
+        return Usage("no file or folder to import given");
+      if (!output || depfile)
+        return Usage(output ? "--depfile does not go with --import" : "no output file given (-o FILE.toq)");
+      return Import(operands, *output, firstLine, reportFile);
     case TMode::Pack:
       if (operands.size() != 1)
         return Usage(operands.empty() ? "no folder to pack given" : "give exactly one folder to pack");
