@@ -35,9 +35,9 @@ constexpr std::array<TWord, 16> kWords{{
     {"變化圖", TMark::Wrong, kMarkCjkWords, false},
 }};
 
-// Comment lines that are nothing but a marker, and are dropped from what the learner sees.
-constexpr std::array<std::string_view, 9> kAloneExtra{{"+", "[OK]", "正解图", "正解圖", "失败图", "失敗図", "失敗圖",
-                                                        "正解図", "变化"}};
+// Comment lines that are nothing but a correct line's marker, and would give the answer away.
+// Wrong lines keep their words: they tell the learner why, and mark the line again on a re-import.
+constexpr std::array<std::string_view, 5> kAloneExtra{{"+", "[OK]", "正解图", "正解圖", "正解図"}};
 
 bool IsAsciiLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -141,7 +141,8 @@ void WalkLines(TGoNode* root, TMarkOf&& markOf, TLeaf&& leaf) {
   }
 }
 
-// Drop the comment lines that hold nothing but a marker; the comment goes when nothing is left.
+// Drop the comment lines that hold nothing but a correct marker; the comment goes when nothing
+// is left.
 void CleanComment(TGoNode* node) {
   TGoProp* c = FindProp(node, {"C"});
   if (c == nullptr)
@@ -156,7 +157,7 @@ void CleanComment(TGoNode* node) {
     const std::string_view line = Trim(std::string_view(text).substr(start, end - start));
     bool marker = false;
     for (const TWord& w : kWords)
-      marker = marker || line == w.Text;
+      marker = marker || (w.Mark == TMark::Correct && line == w.Text);
     for (const std::string_view extra : kAloneExtra)
       marker = marker || line == extra;
     if (marker) {

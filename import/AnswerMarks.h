@@ -30,7 +30,7 @@ struct TFileMarks {
 void SurveyMarks(const TGoNode* root, TFileMarks& marks);
 
 //Rewrite the tree's answers by the file's marks: KEY goes on the last node of every correct
-//line and nowhere else, and comment lines that hold nothing but a marker are removed. A line is
+//line and nowhere else, and comment lines that hold nothing but a correct marker are removed. A line is
 //correct when the nearest mark on it says so; where the file marks only wrong lines, every line
 //without a wrong mark is correct; where it marks nothing, the first line is correct when
 //firstLineAnswers is set and no line otherwise. Answers how many lines became correct.

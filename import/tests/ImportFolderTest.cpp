@@ -1,0 +1,133 @@
+#include "ImportCharset.h"
+#include "SgfImport.h"
+#include "TOQWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TTemp {
+public:
+  TTemp() : Path(fs::temp_directory_path() / ("tovik-import-" + std::to_string(::getpid()))) {
+    fs::remove_all(Path);
+    fs::create_directories(Path);
+  }
+  ~TTemp() { fs::remove_all(Path); }
+  fs::path Path;
+};
+
+void Write(const fs::path& file, std::string_view bytes) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string Gb(std::string_view utf8) {
+  std::string out;
+  EXPECT_TRUE(ConvertFromUtf8(utf8, "GB18030", out));
+  return out;
+}
+
+// Each record as "folder/name: KEY-count type", in library order; names as stored (GB18030).
+std::string Outline(const TTOQFile& library) {
+  std::string out;
+  std::vector<std::string> path;
+  ForEachGosItem(library.First, [&](const TGosItem& e, int depth) {
+    path.resize(static_cast<std::size_t>(depth));
+    std::string name;
+    for (const std::string& p : path)
+      name += p + "/";
+    const std::string& shown = e.Name;
+    if (e.Kind == kGosFolder) {
+      path.push_back(shown);
+      return;
+    }
+    const std::string& sgf = e.SgfStream->Bytes();
+    std::size_t keys = 0;
+    for (std::size_t at = sgf.find("KEY["); at != std::string::npos; at = sgf.find("KEY[", at + 1))
+      ++keys;
+    out += name + shown + ": " + std::to_string(keys) + (e.GosType == kGosProblem ? " problem\n" : " game\n");
+  });
+  return out;
+}
+
+void MakeCollection(const fs::path& dir) {
+  Write(dir / "基础" / "2.sgf", Gb("(;GM[1]C[黑先活](;B[ba]C[正解])(;B[bb]C[失败]))"));
+  Write(dir / "基础" / "10.sgf", "(;AB[aa](;B[ba]C[RIGHT])(;B[bb]))(;AB[aa];B[cc]C[Wrong])");
+  Write(dir / "基础" / "broken.sgf", std::string("\x00\x01\x02garbage", 10));
+  Write(dir / "games" / "game.SGF", "(;B[aa];W[bb])");
+  Write(dir / "images" / "cover.png", "PNG");
+  Write(dir / "top.sgf", "(;AB[aa](;B[ba]TE[1])(;B[bb]))");
+}
+
+TEST(ImportFolder, KeepsFoldersAndSkipsOneBrokenFile) {
+  TTemp temp;
+  MakeCollection(temp.Path / "col");
+  const std::string before = Gb("(;GM[1]C[黑先活](;B[ba]C[正解])(;B[bb]C[失败]))");
+  TTOQFile library;
+  TImportReport report;
+  ASSERT_TRUE(ImportSgfPaths({temp.Path / "col"}, library, report));
+  // Folders first, natural order ("2" before "10"), the folder without SGF files left out.
+  EXPECT_EQ(Outline(library), Gb("games/game: 0 game\n"
+                                 "基础/2: 1 problem\n"
+                                 "基础/10 1: 1 problem\n"
+                                 "基础/10 2: 0 problem\n"
+                                 "top: 1 problem\n"));
+  const std::string text = ReportText(report);
+  SCOPED_TRACE(text);
+  EXPECT_NE(text.find("基础/2.sgf\n  encoding: GB18030 (guessed, confidence "), std::string::npos);
+  EXPECT_NE(text.find("  convention: 正解/失败\n  records: 1 (1 problems, 0 game records), correct lines: 1\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("基础/10.sgf\n  encoding: ASCII\n  convention: RIGHT, Correct/Wrong\n"), std::string::npos);
+  EXPECT_NE(text.find("  problems with no correct line: 10 2\n"), std::string::npos);
+  EXPECT_NE(text.find("基础/broken.sgf\n  not imported: binary data, not SGF text (line 1)\n"), std::string::npos);
+  EXPECT_NE(text.find("Total: 5 files, 1 not imported, 5 records, 3 correct lines\n"), std::string::npos);
+  // The sources are only read.
+  std::ifstream in(temp.Path / "col" / "基础" / "2.sgf", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
+}
+
+TEST(ImportFolder, CancelLeavesTheLibraryAsItWas) {
+  TTemp temp;
+  MakeCollection(temp.Path / "col");
+  TTOQFile library;
+  TImportReport report;
+  TImportOptions options;
+  options.Progress = [](std::size_t done, std::size_t) { return done < 2; };
+  EXPECT_FALSE(ImportSgfPaths({temp.Path / "col"}, library, report, options));
+  EXPECT_TRUE(report.Cancelled);
+  EXPECT_EQ(library.First, nullptr);
+}
+
+// Import, pack, extract and import again: the answers must come out the same.
+TEST(ImportFolder, RoundTripThroughThePackingToolKeepsTheAnswers) {
+  TTemp temp;
+  MakeCollection(temp.Path / "col");
+  TTOQFile first;
+  TImportReport report;
+  ASSERT_TRUE(ImportSgfPaths({temp.Path / "col"}, first, report));
+  const fs::path toq = temp.Path / "a.toq";
+  const std::string tool = TOVIK_PACK_EXE;
+  ASSERT_EQ(std::system((tool + " --import '" + (temp.Path / "col").string() + "' -o '" + toq.string() +
+                         "' --report '" + (temp.Path / "report.txt").string() + "'").c_str()),
+            0);
+  TTOQFile packed;
+  std::ifstream in(toq, std::ios::binary);
+  TMemoryStream stream(std::string(std::istreambuf_iterator<char>(in), {}));
+  packed.LoadFromStream(stream);
+  EXPECT_EQ(WriteTOQ(packed), WriteTOQ(first));
+  ASSERT_EQ(std::system((tool + " --extract '" + toq.string() + "' '" + (temp.Path / "out").string() + "'").c_str()), 0);
+  TTOQFile second;
+  TImportReport again;
+  ASSERT_TRUE(ImportSgfPaths({temp.Path / "out"}, second, again));
+  // Game records come back unmarked, so they stay games; every problem keeps its KEYs.
+  EXPECT_EQ(Outline(second), Outline(first));
+}
+
+}  // namespace
