@@ -213,13 +213,15 @@ int Run(int argc, char** argv) {
       return 0;
     } else if (arg == "--list") {
       if (!setMode(TMode::List))
-        return Usage("give only one of --list, --extract and --import");
+        return Usage(mode == TMode::Import ? "--import does not go with --list or --extract"
+                                           : "give only one of --list and --extract");
     } else if (arg == "--extract") {
       if (!setMode(TMode::Extract))
-        return Usage("give only one of --list, --extract and --import");
+        return Usage(mode == TMode::Import ? "--import does not go with --list or --extract"
+                                           : "give only one of --list and --extract");
     } else if (arg == "--import") {
       if (!setMode(TMode::Import))
-        return Usage("give only one of --list, --extract and --import");
+        return Usage("--import does not go with --list or --extract");
     } else if (arg == "--first-line-answers") {
       firstLine = true;
     } else if (arg == "--report" || arg.rfind("--report=", 0) == 0) {
