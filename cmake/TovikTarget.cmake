@@ -7,7 +7,9 @@ function(tovik_target_options target)
 endfunction()
 
 if(TOVIK_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  # -O1 keeps the stack traces whole and runs the search-heavy tests (solver, verifier) several
+  # times faster than unoptimised code would.
+  add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
 if(TOVIK_FUZZ)
