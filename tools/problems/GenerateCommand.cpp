@@ -32,14 +32,13 @@ int GenerateCommand(const std::vector<std::string>& args, std::ostream& out, std
     }
   }
   if (root.empty()) {
-    err << "usage: tovik-problems generate OUTDIR [--seed N] [--count N] [--attempts N]\n";
+    err << "usage: tovik-problems generate OUTDIR [--seed N] [--count N] [--attempts N] [--only FOLDER]\n";
     return 2;
   }
 
-  // Each folder draws from a random stream of its own, so that one can be made again alone;
-  // the two life-and-death folders draw from the same catalogue and must not share one.
+  // Each folder draws from a random stream of its own, so that one can be made again alone.
   const TFolderPlan plans[] = {
-      {TFolder::Capture, "吃子练习", count, count / 12, 16, seed},
+      {TFolder::Capture, "吃子练习", count, count / 12, 16, seed + 2},
       {TFolder::Basic, "死活入门", count, 0, 14, seed + 1},
       {TFolder::Advanced, "死活提高", count, 0, 14, seed},
   };

@@ -10,7 +10,7 @@ namespace {
 
 int Usage() {
   std::cerr << "usage: tovik-problems verify FILE.sgf...\n"
-               "       tovik-problems generate OUTDIR [--seed N]\n";
+               "       tovik-problems generate OUTDIR [--seed N] [--count N] [--attempts N] [--only FOLDER]\n";
   return 2;
 }
 
