@@ -5,7 +5,8 @@
 #
 #   app -> practice -> browser and board -> library -> kernel
 #
-# with ui/, the Qt leaf, usable from board upward and using nothing of ours. tools/, bench/ and
+# with import/, the reader of SGF collections, beside them above library/, and ui/, the Qt leaf,
+# usable from board upward and using nothing of ours. tools/, bench/ and
 # fuzz/ may use every folder below app/; tools/shots drives the whole window, and the window's
 # tests check the built-in problems with the verifier of tools/. kernel/ and library/ include no
 # Qt header at all. Headers that are not ours (Qt, the standard library, GoogleTest) are ignored.
@@ -18,10 +19,11 @@ if(NOT SOURCE)
   message(FATAL_ERROR "usage: cmake -DSOURCE=<source folder> -P CheckLayers.cmake")
 endif()
 
-set(folders kernel library ui board browser practice app tools bench fuzz)
-set(below_app kernel library ui board browser practice)
+set(folders kernel library import ui board browser practice app tools bench fuzz)
+set(below_app kernel library import ui board browser practice)
 set(uses_kernel kernel)
 set(uses_library library kernel)
+set(uses_import import library kernel)
 set(uses_ui ui)
 set(uses_board board ui library kernel)
 set(uses_browser browser ui library kernel)
