@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int kSize = 128;
-constexpr double kPi = 3.14159265358979;
 const QColor kKeyColour(247, 181, 74);
 
 struct TWoodNoise {
