@@ -117,13 +117,14 @@ void CountingCallback(const void* context, UConverterToUnicodeArgs* args, const 
 
 TAttempt Decode(std::string_view raw, const std::string& encoding) {
   TAttempt a;
+  // Declared before the converter, which calls its callback once more as it closes.
+  TBadCount count;
+  count.Base = raw.data();
   UErrorCode status = U_ZERO_ERROR;
   TConverter from(ucnv_open(encoding.c_str(), &status));
   if (U_FAILURE(status))
     return a;
   a.Known = true;
-  TBadCount count;
-  count.Base = raw.data();
   ucnv_setToUCallBack(from.get(), CountingCallback, &count, &count.Next, &count.NextContext, &status);
 
   std::u16string wide(raw.size() + 8, u'\0');
