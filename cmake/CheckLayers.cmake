@@ -5,7 +5,9 @@
 #
 #   app -> practice -> browser and board -> library -> kernel
 #
-# with import/, the reader of SGF collections, beside them above library/, and ui/, the Qt leaf,
+# with import/, the reader of SGF collections, beside them above library/, history/, the learner's
+# history (Qt Core and Qt SQL only), beside library/ and usable from browser upward while using
+# nothing of ours, and ui/, the Qt leaf,
 # usable from board upward and using nothing of ours. tools/, bench/ and
 # fuzz/ may use every folder below app/; tools/shots drives the whole window, and the window's
 # tests check the built-in problems with the verifier of tools/. kernel/ and library/ include no
@@ -19,15 +21,16 @@ if(NOT SOURCE)
   message(FATAL_ERROR "usage: cmake -DSOURCE=<source folder> -P CheckLayers.cmake")
 endif()
 
-set(folders kernel library import ui board browser practice app tools bench fuzz)
-set(below_app kernel library import ui board browser practice)
+set(folders kernel library history import ui board browser practice app tools bench fuzz)
+set(below_app kernel library history import ui board browser practice)
 set(uses_kernel kernel)
 set(uses_library library kernel)
+set(uses_history history)
 set(uses_import import library kernel)
 set(uses_ui ui)
 set(uses_board board ui library kernel)
-set(uses_browser browser ui library kernel)
-set(uses_practice practice board browser ui library kernel)
+set(uses_browser browser ui history library kernel)
+set(uses_practice practice board browser ui history library kernel)
 set(uses_app app ${below_app})
 set(uses_tools tools ${below_app})
 set(uses_bench bench tools ${below_app})
