@@ -2,6 +2,7 @@
 
 #include "AboutForm.h"
 #include "FormStyle.h"
+#include "HistoryStore.h"
 #include "BoardImage.h"
 #include "InfoForm.h"
 #include "InputForm.h"
@@ -40,7 +41,11 @@ QString TMainForm::DefaultSettingsPath() {
 }
 
 TMainForm::TMainForm(const QString& settingsPath, bool loadBuiltIn, const QStringList& libraryFiles)
-    : FSettingsPath(settingsPath), FLoadBuiltIn(loadBuiltIn), FLibraryFiles(libraryFiles) {
+    : FSettingsPath(settingsPath),
+      FHistoryPath(settingsPath.isEmpty() ? THistoryStore::DefaultPath()
+                                          : QFileInfo(settingsPath).dir().filePath(QStringLiteral("history.sqlite"))),
+      FLoadBuiltIn(loadBuiltIn),
+      FLibraryFiles(libraryFiles) {
   if (FSettingsPath.isEmpty())
     FSettingsPath = DefaultSettingsPath();
   setWindowTitle(QStringLiteral("Tovik 习题训练 3.0"));

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -28,6 +29,8 @@ class QStatusBar;
 class QToolBar;
 class QTreeWidget;
 class TAboutForm;
+class THistoryStore;
+class TStatsForm;
 class TInfoForm;
 class TInputForm;
 class TUsageForm;
@@ -78,6 +81,10 @@ public:
   void TB_OpenClick();
   //The one-line input dialog: true when the user confirmed a new, non-empty text.
   bool InputText(const QString& prompt, QString& value);
+  //The statistics page, beside the window.
+  void View_StatsClick();
+  //Write the history as a CSV file the learner chooses.
+  void File_ExportHistoryClick();
 
   // ---- Controls ----
   QToolBar* CoolBar = nullptr;  // hosts the tool bar; hiding it hides the tool bar
@@ -105,6 +112,8 @@ public:
   QAction* Setup_Font = nullptr;
   QAction* Help_Usage = nullptr;
   QAction* Help_About = nullptr;
+  QAction* File_ExportHistory = nullptr;
+  QAction* View_Stats = nullptr;
 
   // ---- Window state ----
   std::unique_ptr<TIniFile> IniFile;
@@ -113,6 +122,13 @@ public:
   TInputForm* InputForm = nullptr;
   TAboutForm* AboutForm = nullptr;
   TUsageForm* UsageForm = nullptr;
+  TStatsForm* StatsForm = nullptr;  // made when first shown
+
+  //The learner's history: in the user's data folder, or beside a settings file the window was
+  //given (so that tests and tools keep theirs apart).
+  std::unique_ptr<THistoryStore> History;
+  //Tests: the path the export writes to, given the suggested one, instead of asking.
+  std::function<QString(const QString&)> ExportPath;
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -125,6 +141,8 @@ private:
   void BuildBoardPage();
   void BuildToolBar();
   void BuildMenus();
+  void BuildHistoryMenus(QMenu* file, QMenu* view);
+  void OpenHistory();
   void LoadBuiltInLibrary();
   void RegisterCursors();
   void OpenLibraryFiles();
@@ -142,6 +160,7 @@ private:
   QAction* AddToolButton(const char* name, const QString& hint, bool checkable);
 
   QString FSettingsPath;
+  QString FHistoryPath;
   bool FLoadBuiltIn = true;
   QStringList FLibraryFiles;
   bool FDestroyed = false;

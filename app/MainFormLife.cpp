@@ -57,6 +57,7 @@ void TMainForm::FormCreate() {
   TreeView->setCurrentItem(Browser->UserRoot());
   Browser->UserRoot()->setExpanded(true);
   OpenLibraryFiles();
+  OpenHistory();
   IniFile = std::make_unique<TIniFile>(FSettingsPath.toStdString());
   if (IniFile->Existed()) {
     LoadSettings();

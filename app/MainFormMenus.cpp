@@ -81,6 +81,7 @@ void TMainForm::BuildMenus() {
   Help_Usage->setShortcut(QKeySequence(Qt::Key_F1));
   help->addSeparator();
   Help_About = AddItem(help, "Help_About", QStringLiteral("关于(&A)"));
+  BuildHistoryMenus(file, view);
 
   // Qt changes a tick before it reports the trigger, as the handlers expect.
   connect(TB_Open, &QAction::triggered, this, [this] { TB_OpenClick(); });

@@ -1,5 +1,6 @@
 #include "LibraryBrowser.h"
 
+#include "BrowserItems.h"
 #include "MessageBox.h"
 #include "ResourceName.h"
 #include "SysLibrary.h"
@@ -11,18 +12,6 @@
 #include <QKeyEvent>
 
 namespace {
-
-constexpr int kEntryRole = Qt::UserRole;
-
-QIcon FolderIcon() {
-  QIcon icon(ResourcePath(u"tree", u"folderclosed"));
-  icon.addFile(ResourcePath(u"tree", u"folderopen"), {}, QIcon::Selected);
-  return icon;
-}
-
-TGosItem* EntryOf(const QTreeWidgetItem* node) {
-  return node != nullptr ? reinterpret_cast<TGosItem*>(node->data(0, kEntryRole).value<quintptr>()) : nullptr;
-}
 
 QString TypeText(std::uint8_t gosType) {
   switch (gosType) {
@@ -155,6 +144,10 @@ void TLibraryBrowser::FillGosList(QTreeWidgetItem* node) {
     ListWrongRecords();
     return;
   }
+  if (node != nullptr && node == FReviewRoot) {
+    ListReviewRecords();
+    return;
+  }
   TGosItem* first = nullptr;
   if (TTOQFile* library = LibraryOfRoot(node))
     first = library->First;
@@ -181,6 +174,7 @@ void TLibraryBrowser::AddWrongRecords(TGosItem* first) {
 void TLibraryBrowser::RebuildList(QTreeWidgetItem* node) {
   FListView->setUpdatesEnabled(false);
   FListView->clear();
+  FListView->headerItem()->setText(3, QStringLiteral("关联语音"));  // the review list names it otherwise
   FillGosList(node);
   // Another folder's list starts at its top, whatever the last one was scrolled to.
   FListView->scrollToTop();
@@ -205,7 +199,7 @@ void TLibraryBrowser::TreeViewMouseDown(Qt::MouseButton button, QTreeWidgetItem*
     return;
   if (FHost.TestAnswerDown() && FHost.ConfirmStopTest() == QMessageBox::No)
     return;
-  if (FClickedNode == FWrongRoot)
+  if (FClickedNode == FWrongRoot || (FClickedNode != nullptr && FClickedNode == FReviewRoot))
     TreeViewChange(FClickedNode);
   else
     FHost.ShowBoardPage(false);
@@ -213,9 +207,9 @@ void TLibraryBrowser::TreeViewMouseDown(Qt::MouseButton button, QTreeWidgetItem*
 
 void TLibraryBrowser::ListViewDblClick() {
   const int row = SelectedRow();
-  if (row < 0)
+  if (row < 0 || RowItem(row) == nullptr)
     return;
-  FHost.OpenListRow(RowCount(), row);
+  FHost.OpenListRow(OpenableRows(), row);
 }
 
 void TLibraryBrowser::Edit_ClearResultClick() {
@@ -293,24 +287,30 @@ void TLibraryBrowser::RemoveRow(int row) {
   delete FListView->takeTopLevelItem(row);
 }
 
+// The review node is not counted: the positions saved in the settings keep their meaning with or
+// without a history.
 int TLibraryBrowser::NodeCount() const {
   int count = 0;
   for (QTreeWidgetItemIterator it(FTreeView); *it != nullptr; ++it)
-    ++count;
+    count += *it != FReviewRoot;
   return count;
 }
 
 int TLibraryBrowser::NodePosition(QTreeWidgetItem* node) const {
   int position = 0;
-  for (QTreeWidgetItemIterator it(FTreeView); *it != nullptr; ++it, ++position)
+  for (QTreeWidgetItemIterator it(FTreeView); *it != nullptr; ++it) {
+    if (*it == FReviewRoot)
+      continue;
     if (*it == node)
       return position;
+    ++position;
+  }
   return -1;
 }
 
 QTreeWidgetItem* TLibraryBrowser::NodeAt(int position) const {
   for (QTreeWidgetItemIterator it(FTreeView); *it != nullptr; ++it)
-    if (position-- == 0)
+    if (*it != FReviewRoot && position-- == 0)
       return *it;
   return nullptr;
 }

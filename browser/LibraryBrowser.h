@@ -4,6 +4,7 @@
 // library file the user opens) and the record list of the selected folder, with results.
 
 #include "FolderTree.h"
+#include "History.h"
 #include "TOQFile.h"
 #include "TextDecoder.h"
 
@@ -42,6 +43,24 @@ public:
   void FillGosList(QTreeWidgetItem* node);
   void ListWrongRecords();
   void AddWrongRecords(TGosItem* first);
+
+  // ---- The learner's history (LibraryReview.cpp) ----
+  //Keep attempts in history (not owned; nil for none) and show its review node under the
+  //wrong answers' root.
+  void SetHistory(IHistory* history);
+  //The review node under the wrong answers' root; nil without a history.
+  QTreeWidgetItem* ReviewRoot() const { return FReviewRoot; }
+  //Whether the list shows the problems due for review.
+  bool ReviewListShown() const;
+  //How a record is known to the history: its key, its library's and folders' names, its name.
+  THistoryProblem ProblemOf(const TGosItem* record) const;
+  //The first record of the loaded libraries with this key; nil when none holds it.
+  TGosItem* FindProblem(const QString& key) const;
+  //Show the record with this key in its folder's list and open it; false when no loaded
+  //library holds it.
+  bool OpenProblem(const QString& key);
+  //The leading list rows that hold a record (the review list ends in rows that cannot open).
+  int OpenableRows() const;
 
   //Load a library file and show its folders under a new root named after the file. False,
   //with nothing changed, when the file cannot be read or is no library.
@@ -88,6 +107,9 @@ public:
 
 private:
   void AddRow(TGosItem* item);
+  void ListReviewRecords();
+  //The name of the root showing a library.
+  QString LibraryName(const TTOQFile* library) const;
   void RebuildList(QTreeWidgetItem* node);
   TTOQFile* LibraryOfRoot(QTreeWidgetItem* root) const;
 
@@ -96,6 +118,8 @@ private:
   QTreeWidgetItem* FWrongRoot = nullptr;
   QTreeWidgetItem* FUserRoot = nullptr;
   QTreeWidgetItem* FClickedNode = nullptr;
+  QTreeWidgetItem* FReviewRoot = nullptr;
+  IHistory* FHistory = nullptr;
 
   IBrowserHost& FHost;
   QIcon FRecordIcon;  // one icon shared by every row

@@ -193,6 +193,7 @@ void TPractice::ComputerAnswers(TGoPos pos) {
   }
   // Off the record: the move is added; the first one is a wrong answer.
   if (FBoard.PlayAt(pos)) {
+    Attempt.OffRecord(QString::fromStdString(PosToStr(pos)));
     ShowPlayedMove();
     if (OffRecordNode == nullptr) {
       OffRecordNode = k.Current;

@@ -90,6 +90,10 @@ void TPractice::OpenGos() {
   FTask = Task();
   StatusNote.clear();
   RecordClock.Start(ClockNow());
+  if (IsProblem() && !NoMoves)
+    Attempt.Start(FBrowser->ProblemOf(CurrentGos), TestRunning());
+  else
+    Attempt.Drop();
   Timer_Status.start();
   if (BoardPageShown()) {
     LayoutBoard();  // draws the board

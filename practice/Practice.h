@@ -4,6 +4,7 @@
 // every change of position, which buttons are enabled, board input, navigation and practice
 // commands, results, test rounds, the input lock and the voice reminder.
 
+#include "AttemptRecorder.h"
 #include "GoBoard.h"
 #include "LibraryBrowser.h"
 #include "PracticeControls.h"
@@ -150,6 +151,7 @@ public:
   QTimer Timer_Remind;
   QTimer Timer_Status;    // ticks the status line's clock every second while it runs
   TRecordClock RecordClock;  // time spent on the open record, until its answer ends
+  TAttemptRecorder Attempt;  // the open problem's attempt, for the learner's history
 
   //Tests: told the name of every sound the practice logic plays itself.
   std::function<void(const QString&)> OnSound;

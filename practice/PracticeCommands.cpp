@@ -9,8 +9,8 @@
 void TPractice::TB_BackListClick() {
   if (!BoardPageShown() || ConfirmStopTest() == QMessageBox::No)
     return;
-  // The wrong-answer list is rebuilt: answers given meanwhile change it.
-  if (FBrowser->WrongListShown())
+  // The wrong-answer and review lists are rebuilt: answers given meanwhile change them.
+  if (FBrowser->WrongListShown() || FBrowser->ReviewListShown())
     FBrowser->RefreshList();
   else
     ShowBoardPage(false);
@@ -137,6 +137,7 @@ void TPractice::SB_RemindClick() {
   if (TestRunning() || !IsProblem() || Kernel().Study)
     return;
   FBoard.RedrawRemind();
+  Attempt.HintUsed();
 }
 
 void TPractice::SB_RenewClick() {
@@ -158,6 +159,8 @@ void TPractice::SB_StudyClick() {
     return;
   TGoKernel& k = Kernel();
   k.SetStudy(!k.Study);
+  if (k.Study)
+    Attempt.AnswerViewed();
   UpdateStudyState();
   RefreshGos(true);
 }

@@ -18,6 +18,7 @@ void TPractice::ReportResult(const QString& name) {
     AnswerDone = true;
     // The problem's time ends with its answer; the status line keeps the time taken.
     StopClock();
+    Attempt.Finish(success, double(RecordClock.Seconds(ClockNow())));
     const std::uint8_t result = success ? kResultRight : kResultWrong;
     if (TTOQFile* library = FBrowser->LibraryOf(CurrentGos))
       library->SetResult(CurrentGos, result);

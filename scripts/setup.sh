@@ -4,14 +4,15 @@
 # without recommendations); the good plugins bring the audio sinks, with a silent fallback on a
 # machine without a sound card. Qt's own dialogs (file, font, message-box buttons) speak Chinese
 # through Qt's translations. The learner's history is an SQLite file read through Qt SQL's QSQLITE
-# driver, and its statistics page draws with Qt Charts.
+# driver, and its statistics page draws with Qt Charts, whose CMake package needs Qt's OpenGL one
+# (a package the charts' development package does not pull in).
 set -euo pipefail
 
 packages=(
   build-essential g++ cmake ninja-build git pkg-config
   clang libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-multimedia-dev libqt6sql6-sqlite qt6-charts-dev libgl-dev libgstreamer1.0-dev qt6-translations-l10n
+  qt6-base-dev qt6-multimedia-dev libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev libgl-dev libgstreamer1.0-dev qt6-translations-l10n
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-alsa
   fonts-noto-cjk fonts-dejavu-core
   libicu-dev
