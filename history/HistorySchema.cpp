@@ -21,7 +21,8 @@ const char* const kCurrentTables[] = {
     " is_right INTEGER NOT NULL, off_record TEXT NOT NULL DEFAULT '', hint INTEGER NOT NULL DEFAULT 0,"
     " answer_viewed INTEGER NOT NULL DEFAULT 0, test_round INTEGER NOT NULL DEFAULT 0)",
     "CREATE INDEX attempt_by_day ON attempt(day)",
-    "CREATE INDEX attempt_by_problem ON attempt(problem_id, is_right)",
+    // Covers every column the statistics sum per problem: they read the index alone, in order.
+    "CREATE INDEX attempt_by_problem ON attempt(problem_id, day, is_right, seconds, ended)",
     "CREATE TABLE review(problem_id INTEGER PRIMARY KEY REFERENCES problem(id), interval_days INTEGER NOT NULL,"
     " due_day INTEGER NOT NULL)",
     "CREATE INDEX review_by_due ON review(due_day)",

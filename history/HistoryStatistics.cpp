@@ -5,54 +5,89 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace {
 
 constexpr int kChartDays = 30;
 constexpr int kMostFailed = 10;
 
-// Attempts are summed per problem first, so that the different problems of a folder need no
-// DISTINCT over every attempt; then per folder.
-void ReadFolders(QSqlDatabase db, long long today, long long weekStart, THistoryStatistics& stats) {
+// One pass over the attempts, summed per problem in the order of the covering index; the folders'
+// figures and the most failed problems are made from those few thousand rows here.
+void ReadProblems(QSqlDatabase db, long long today, long long weekStart, THistoryStatistics& stats) {
+  struct TProblemSums {
+    TPeriodFigures Period[kPeriodCount];
+    int Wrong = 0;
+    qlonglong Last = 0;
+  };
+  std::map<qlonglong, TProblemSums> sums;
   QSqlQuery q(db);
   q.setForwardOnly(true);
   q.prepare(QStringLiteral(
-      "WITH per AS (SELECT problem_id,"
-      " SUM(day >= :t) AS nt, SUM(day >= :t AND is_right) AS rt, TOTAL(CASE WHEN day >= :t THEN seconds END) AS st,"
-      " SUM(day >= :w) AS nw, SUM(day >= :w AND is_right) AS rw, TOTAL(CASE WHEN day >= :w THEN seconds END) AS sw,"
-      " COUNT(*) AS na, SUM(is_right) AS ra, TOTAL(seconds) AS sa"
-      " FROM attempt GROUP BY problem_id)"
-      " SELECT p.library, p.folder,"
-      " SUM(nt), SUM(rt), SUM(nt > 0), SUM(rt > 0), TOTAL(st),"
-      " SUM(nw), SUM(rw), SUM(nw > 0), SUM(rw > 0), TOTAL(sw),"
-      " SUM(na), SUM(ra), SUM(na > 0), SUM(ra > 0), TOTAL(sa)"
-      " FROM per JOIN problem p ON p.id = per.problem_id GROUP BY p.library, p.folder ORDER BY p.library, p.folder"));
+      "SELECT problem_id,"
+      " SUM(day >= :t), SUM(day >= :t AND is_right), TOTAL(CASE WHEN day >= :t THEN seconds END),"
+      " SUM(day >= :w), SUM(day >= :w AND is_right), TOTAL(CASE WHEN day >= :w THEN seconds END),"
+      " COUNT(*), SUM(is_right), TOTAL(seconds), MAX(ended)"
+      " FROM attempt GROUP BY problem_id"));
   q.bindValue(QStringLiteral(":t"), today);
   q.bindValue(QStringLiteral(":w"), weekStart);
   if (!q.exec())
     return;
   while (q.next()) {
-    TFolderFigures folder;
-    folder.Library = q.value(0).toString();
-    folder.Folder = q.value(1).toString();
+    TProblemSums& s = sums[q.value(0).toLongLong()];
     for (int period = 0; period < kPeriodCount; ++period) {
-      TPeriodFigures& f = folder.Period[period];
-      const int at = 2 + period * 5;
+      TPeriodFigures& f = s.Period[period];
+      const int at = 1 + period * 3;
       f.Attempts = q.value(at).toInt();
       f.Right = q.value(at + 1).toInt();
-      f.Problems = q.value(at + 2).toInt();
-      f.Solved = q.value(at + 3).toInt();
-      f.Seconds = q.value(at + 4).toDouble();
-      TPeriodFigures& total = stats.Total[period];
-      total.Attempts += f.Attempts;
-      total.Right += f.Right;
-      total.Problems += f.Problems;
-      total.Solved += f.Solved;
-      total.Seconds += f.Seconds;
+      f.Seconds = q.value(at + 2).toDouble();
+      f.Problems = f.Attempts > 0;
+      f.Solved = f.Right > 0;
     }
+    s.Wrong = s.Period[kPeriodAll].Attempts - s.Period[kPeriodAll].Right;
+    s.Last = q.value(10).toLongLong();
+  }
+  q.finish();
+
+  std::map<std::pair<QString, QString>, TFolderFigures> folders;
+  std::vector<std::pair<const TProblemSums*, THistoryProblem>> failed;
+  if (!q.exec(QStringLiteral("SELECT id, key, library, folder, name FROM problem")))
+    return;
+  while (q.next()) {
+    const auto found = sums.find(q.value(0).toLongLong());
+    if (found == sums.end())
+      continue;
+    const TProblemSums& s = found->second;
+    THistoryProblem problem{q.value(1).toString(), q.value(2).toString(), q.value(3).toString(), q.value(4).toString()};
+    TFolderFigures& folder = folders[{problem.Library, problem.Folder}];
+    for (int period = 0; period < kPeriodCount; ++period) {
+      for (TPeriodFigures* f : {&folder.Period[period], &stats.Total[period]}) {
+        f->Attempts += s.Period[period].Attempts;
+        f->Right += s.Period[period].Right;
+        f->Problems += s.Period[period].Problems;
+        f->Solved += s.Period[period].Solved;
+        f->Seconds += s.Period[period].Seconds;
+      }
+    }
+    if (s.Wrong > 0)
+      failed.emplace_back(&s, std::move(problem));
+  }
+  for (auto& [names, folder] : folders) {
+    folder.Library = names.first;
+    folder.Folder = names.second;
     stats.Folders.push_back(std::move(folder));
   }
+  // The most failed first; among equals the one failed last.
+  const auto before = [](const auto& a, const auto& b) {
+    return a.first->Wrong != b.first->Wrong ? a.first->Wrong > b.first->Wrong : a.first->Last > b.first->Last;
+  };
+  const std::size_t shown = std::min<std::size_t>(kMostFailed, failed.size());
+  std::partial_sort(failed.begin(), failed.begin() + qsizetype(shown), failed.end(), before);
+  for (std::size_t i = 0; i < shown; ++i)
+    stats.MostFailed.push_back({std::move(failed[i].second), failed[i].first->Wrong,
+                                failed[i].first->Period[kPeriodAll].Attempts});
 }
 
 void ReadDays(QSqlDatabase db, QDate today, THistoryStatistics& stats) {
@@ -94,24 +129,6 @@ void ReadStreak(QSqlDatabase db, long long today, THistoryStatistics& stats) {
   }
 }
 
-void ReadMostFailed(QSqlDatabase db, THistoryStatistics& stats) {
-  QSqlQuery q(db);
-  q.setForwardOnly(true);
-  q.prepare(QStringLiteral(
-      "SELECT p.key, p.library, p.folder, p.name, f.wrong, f.total FROM"
-      " (SELECT problem_id, SUM(NOT is_right) AS wrong, COUNT(*) AS total, MAX(ended) AS last FROM attempt"
-      " GROUP BY problem_id HAVING wrong > 0 ORDER BY wrong DESC, last DESC LIMIT ?) f"
-      " JOIN problem p ON p.id = f.problem_id ORDER BY f.wrong DESC, f.last DESC"));
-  q.addBindValue(kMostFailed);
-  if (!q.exec())
-    return;
-  while (q.next())
-    stats.MostFailed.push_back(
-        {{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()},
-         q.value(4).toInt(),
-         q.value(5).toInt()});
-}
-
 }  // namespace
 
 THistoryStatistics THistoryStore::Statistics(QDate today) {
@@ -122,10 +139,9 @@ THistoryStatistics THistoryStore::Statistics(QDate today) {
   // One read transaction: the figures agree with each other even while another window writes.
   db.transaction();
   const long long day = today.toJulianDay();
-  ReadFolders(db, day, day - (today.dayOfWeek() - 1), stats);
+  ReadProblems(db, day, day - (today.dayOfWeek() - 1), stats);
   ReadDays(db, today, stats);
   ReadStreak(db, day, stats);
-  ReadMostFailed(db, stats);
   db.commit();
   return stats;
 }

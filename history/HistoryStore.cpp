@@ -141,8 +141,11 @@ THistoryStore::TOpenResult THistoryStore::TryOpen(QString& error) {
     db.close();
     return TOpenResult::Damaged;
   }
-  // Write-ahead logging: a commit is one append, and a killed writer never tears the file. FULL
-  // syncs the log at each commit, so that even a power cut keeps every finished attempt.
+  // Write-ahead logging: a commit is one append to the log, and a killed writer never tears the
+  // file. NORMAL leaves the syncing to the checkpoints: a commit the program has made survives the
+  // program's death at any moment (the operating system holds it), and only a power cut could
+  // take back the last few, never damage the file. Syncing every commit would cost a disk flush
+  // per answer, more than the time an answer may take on an ordinary disk.
   if (!q.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !q.next())
     return fail(q.lastError());
   if (q.value(0).toString().compare(u"wal", Qt::CaseInsensitive) != 0) {
@@ -151,7 +154,7 @@ THistoryStore::TOpenResult THistoryStore::TryOpen(QString& error) {
     db.close();
     return TOpenResult::Unusable;
   }
-  if (!q.exec(QStringLiteral("PRAGMA synchronous = FULL")))
+  if (!q.exec(QStringLiteral("PRAGMA synchronous = NORMAL")))
     return fail(q.lastError());
   // Taking the write lock proves the file can be written before the first attempt needs it.
   if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
