@@ -149,8 +149,13 @@ void TStatsForm::ShowChart() {
     most = std::max(most, day.Attempts);
     if (day.Attempts > 0)
       accuracy->append(i, 100.0 * day.Right / day.Attempts);
-    days << day.Day.toString(QStringLiteral("M/d"));
+    // Thirty labels share the width: the day of the month only; the title names the months.
+    days << QString::number(day.Day.day());
   }
+  if (!FStats.Days.empty())
+    Chart->setTitle(QStringLiteral("最近 30 天（%1 – %2）")
+                        .arg(FStats.Days.front().Day.toString(QStringLiteral("M月d日")),
+                             FStats.Days.back().Day.toString(QStringLiteral("M月d日"))));
   auto* bars = new QBarSeries;
   bars->append(attempts);
   Chart->addSeries(bars);
@@ -158,7 +163,9 @@ void TStatsForm::ShowChart() {
 
   auto* dayAxis = new QBarCategoryAxis;
   dayAxis->append(days);
-  dayAxis->setLabelsAngle(-60);
+  QFont small = dayAxis->labelsFont();
+  small.setPixelSize(10);
+  dayAxis->setLabelsFont(small);
   Chart->addAxis(dayAxis, Qt::AlignBottom);
   bars->attachAxis(dayAxis);
   // The line shares the bars' day positions: one step per category, centred on each bar.
@@ -170,6 +177,7 @@ void TStatsForm::ShowChart() {
 
   auto* countAxis = new QValueAxis;
   countAxis->setRange(0, std::max(5, most + most / 5 + 1));
+  countAxis->applyNiceNumbers();
   countAxis->setLabelFormat(QStringLiteral("%d"));
   countAxis->setTitleText(QStringLiteral("次数"));
   Chart->addAxis(countAxis, Qt::AlignLeft);
