@@ -46,6 +46,8 @@ public:
   QString ReportShown() const;
   //Copy the whole report to the clipboard.
   void CopyReport();
+  //Closing the dialog while importing cancels the import; the dialog closes when it has stopped.
+  void reject() override;
 
   //The collection's name for a list of sources: the one file's or folder's name, else the
   //first one's with "等".
@@ -55,10 +57,6 @@ public:
   std::function<QString(const QString& name)> SavePathFor;
   //Hands the finished, not cancelled, job to the window; answers lines for the report's head.
   std::function<QString(TImportJob& job, const QString& name)> OnImported;
-
-protected:
-  //Closing the dialog while importing cancels the import; the dialog closes when it has stopped.
-  void reject() override;
 
 private:
   void ChooseFiles();
