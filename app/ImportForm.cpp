@@ -22,6 +22,8 @@ namespace {
 
 QPushButton* AddButton(QHBoxLayout* row, const char* name, const QString& caption) {
   auto* button = new QPushButton(caption);
+  // Enter presses the page's default button, whichever button has the focus.
+  button->setAutoDefault(false);
   button->setObjectName(QString::fromLatin1(name));
   row->addWidget(button);
   return button;
@@ -101,6 +103,7 @@ TImportForm::TImportForm(QWidget* parent) : QDialog(parent) {
   reportButtons->addStretch();
   QPushButton* copy = AddButton(reportButtons, "CopyReport", QStringLiteral("复制"));
   QPushButton* close = AddButton(reportButtons, "CloseReport", QStringLiteral("关闭"));
+  close->setDefault(true);
   reportLayout->addLayout(reportButtons);
   FPages->addWidget(report);
 
@@ -120,6 +123,7 @@ void TImportForm::Ask(const QStringList& paths) {
   AddSources(paths);
   FPages->setCurrentIndex(0);
   open();
+  FStartButton->setFocus();
 }
 
 void TImportForm::AddSources(const QStringList& paths) {
