@@ -13,6 +13,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -28,6 +29,9 @@ class QStatusBar;
 class QToolBar;
 class QTreeWidget;
 class TAboutForm;
+class TImportForm;
+class TImportJob;
+class TImportedLibraries;
 class TInfoForm;
 class TInputForm;
 class TUsageForm;
@@ -79,6 +83,25 @@ public:
   //The one-line input dialog: true when the user confirmed a new, non-empty text.
   bool InputText(const QString& prompt, QString& value);
 
+  // ---- Imported SGF collections (MainFormImport.cpp) ----
+  //The import dialog with an empty list.
+  void File_ImportClick();
+  //Let the user pick an imported collection and remove it.
+  void File_RemoveImportClick();
+  //Open library files as the open command does, and offer the rest (SGF files and folders) to
+  //the import dialog.
+  void OpenPaths(const QStringList& paths);
+  //Remove an imported collection's root and its kept file once the user confirms; false when
+  //nothing was removed.
+  bool RemoveImported(QTreeWidgetItem* root);
+  // A root of an imported collection, with the file it is kept in (empty when it is not kept).
+  struct TImportedRoot {
+    QTreeWidgetItem* Root = nullptr;
+    QString Path;
+  };
+  std::vector<TImportedRoot> ImportedRoots;
+  std::unique_ptr<TImportedLibraries> Imported;
+
   // ---- Controls ----
   QToolBar* CoolBar = nullptr;  // hosts the tool bar; hiding it hides the tool bar
   QToolBar* ToolBar = nullptr;
@@ -92,6 +115,8 @@ public:
 
   QAction* TB_Open = nullptr;
   QAction* File_Open = nullptr;
+  QAction* File_Import = nullptr;
+  QAction* File_RemoveImport = nullptr;
   QAction* File_Exit = nullptr;
   QMenu* Menu_Edit = nullptr;
   QAction* Edit_GosInfo = nullptr;
@@ -113,12 +138,15 @@ public:
   TInputForm* InputForm = nullptr;
   TAboutForm* AboutForm = nullptr;
   TUsageForm* UsageForm = nullptr;
+  TImportForm* ImportForm = nullptr;
 
 protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
 private:
   void BuildControls();
@@ -128,6 +156,12 @@ private:
   void LoadBuiltInLibrary();
   void RegisterCursors();
   void OpenLibraryFiles();
+  //Show the kept imported collections, and accept dropped files.
+  void LoadImportedLibraries();
+  //Make the import dialog and its connections to the window.
+  void BuildImportForm();
+  //Show a finished import under a new root; answers the report's head lines.
+  QString AddImported(TImportJob& job, const QString& name);
   void CentreOnScreen();
   void ApplyPanelSizes();
   void KeepPanelSizes();
@@ -144,6 +178,8 @@ private:
   QString FSettingsPath;
   bool FLoadBuiltIn = true;
   QStringList FLibraryFiles;
+  QStringList FPendingImport;  // SGF files and folders named on the command line
+  bool FToldNotKept = false;   // the learner knows imports cannot be kept this session
   bool FDestroyed = false;
   bool FFitShown = false;  // fitted again once shown
   bool FFitFramed = false; // fitted again once the window manager has told the frame's size

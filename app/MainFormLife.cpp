@@ -147,12 +147,9 @@ void TMainForm::LoadBuiltInLibrary() {
 }
 
 void TMainForm::OpenLibraryFiles() {
-  for (const QString& path : FLibraryFiles) {
-    QString error;
-    if (!Browser->OpenLibraryFile(path, error))
-      ShowMessage(this, {path + QStringLiteral(": ") + error, QStringLiteral("Tovik"), QMessageBox::Warning,
-                         QMessageBox::Ok});
-  }
+  // Kept imports come first, so that their roots keep their places from run to run.
+  LoadImportedLibraries();
+  OpenPaths(FLibraryFiles);
 }
 
 void TMainForm::RegisterCursors() {

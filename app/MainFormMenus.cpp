@@ -37,6 +37,8 @@ void TMainForm::BuildMenus() {
   file->setObjectName(QStringLiteral("Menu_File"));
   File_Open = AddItem(file, "File_Open", QStringLiteral("打开棋库(&O)"));
   File_Open->setIcon(QIcon(ResourcePath(u"toolbar", u"TB_Open")));
+  File_Import = AddItem(file, "File_Import", QStringLiteral("导入SGF题目…"));
+  File_RemoveImport = AddItem(file, "File_RemoveImport", QStringLiteral("移除导入的题库…"));
   file->addSeparator();
   File_Exit = AddItem(file, "File_Exit", QStringLiteral("退出程序(&X)"));
 
@@ -89,6 +91,8 @@ void TMainForm::BuildMenus() {
   // Qt changes a tick before it reports the trigger, as the handlers expect.
   connect(TB_Open, &QAction::triggered, this, [this] { TB_OpenClick(); });
   connect(File_Open, &QAction::triggered, this, [this] { TB_OpenClick(); });
+  connect(File_Import, &QAction::triggered, this, [this] { File_ImportClick(); });
+  connect(File_RemoveImport, &QAction::triggered, this, [this] { File_RemoveImportClick(); });
   connect(File_Exit, &QAction::triggered, this, [this] { File_ExitClick(); });
   connect(Menu_Edit, &QMenu::aboutToShow, this, [this] { Menu_EditClick(); });
   connect(Edit_GosInfo, &QAction::triggered, this, [this] { Edit_GosInfoClick(); });
