@@ -124,6 +124,9 @@ void TPractice::RefreshGos(bool redraw) {
     if (IsProblem() && FindProp(k.Current, {"C"}) == nullptr && k.Current == StartNode &&
         FindProp(k.Current, {"AB", "AW"}) != nullptr)
       text = k.ToPlay == kBlack ? QStringLiteral("黑先") : QStringLiteral("白先");
+    // A refused record opens empty; the learner is told why instead of seeing a bare board.
+    if (text.isEmpty() && k.Current == k.Root && !k.LoadRefusal.empty())
+      text = QStringLiteral("无法读取这个棋谱：它的文本已损坏。\n") + QString::fromStdString(k.LoadRefusal);
     ShowComment(text);
   }
   UpdateStatusLine();
