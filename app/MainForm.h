@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -62,6 +63,15 @@ public:
   void FormDestroy();
   void Panel3Resize();
   void File_ExitClick();
+  // The teachers' tools (MainFormTeacher.cpp): saving the open record, printing a folder.
+  //Add 另存为SGF… and 导出练习纸… to the File menu and 标为正解 to the Edit menu.
+  void BuildTeacherMenus(QMenu* file);
+  void File_SaveSgfClick();
+  void File_ExportSheetClick();
+  //Mark or unmark the shown move of the study line as the end of a correct answer (KEY).
+  void Edit_MarkKeyClick();
+  //Tests: the path a save dialog would answer (empty for cancel) instead of showing one.
+  std::function<QString(const QString& caption, const QString& suggested)> AskSavePath;
   void View_ShowImageClick();
   void View_TitleGosClick();
   //The board's coordinates in its margin, on or off.
@@ -118,6 +128,9 @@ public:
   QAction* File_Import = nullptr;
   QAction* File_RemoveImport = nullptr;
   QAction* File_Exit = nullptr;
+  QAction* File_SaveSgf = nullptr;
+  QAction* File_ExportSheet = nullptr;
+  QAction* Edit_MarkKey = nullptr;
   QMenu* Menu_Edit = nullptr;
   QAction* Edit_GosInfo = nullptr;
   QAction* Edit_LabelChar = nullptr;

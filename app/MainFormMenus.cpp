@@ -110,6 +110,7 @@ void TMainForm::BuildMenus() {
   connect(Setup_BranchMN, &QAction::triggered, this, [this] { Setup_BranchMNClick(); });
   connect(Help_Usage, &QAction::triggered, this, [this] { Help_UsageClick(); });
   connect(Help_About, &QAction::triggered, this, [this] { Help_AboutClick(); });
+  BuildTeacherMenus(file);
 }
 
 void TMainForm::File_ExitClick() {

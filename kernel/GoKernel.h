@@ -130,6 +130,11 @@ public:
   TGoNode* StudyStart() const;
   //Drop the study line and go back to where study began.
   void RestartStudy();
+  //Keep the study line in the record: a copy joins the alternatives set aside where study began
+  //(steps already there are shared), so that the record holds it when study ends.
+  void KeepStudyLine();
+  //A copy of the record as it is saved (with what study set aside in place); the caller frees it.
+  TGoNode* CopyRecord();
   //The region of the board the record uses, with a margin (column and row in each point).
   void GetUsedArea(TGoPos& topLeft, TGoPos& bottomRight) const;
 

@@ -140,11 +140,7 @@ void TPractice::ShowComment(const QString& text) {
 QString TPractice::Task() const {
   if (!IsProblem() || !IsNode(StartNode))
     return {};
-  const TGoKernel& k = Kernel();
-  const QString task = TaskOf(RecordText(k, GetPropText(StartNode, "C")));
-  if (!task.isEmpty())
-    return task;
-  return k.FirstPlayer() == kWhite ? QStringLiteral("白先") : QStringLiteral("黑先");
+  return ProblemTask(Kernel(), StartNode);
 }
 
 void TPractice::UpdateStatusLine() {
