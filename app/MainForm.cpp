@@ -5,6 +5,7 @@
 #include "HistoryStore.h"
 #include "BoardImage.h"
 #include "InfoForm.h"
+#include "ImportedLibraries.h"
 #include "InputForm.h"
 #include "MessageBox.h"
 #include "ResourceName.h"
@@ -57,6 +58,7 @@ TMainForm::TMainForm(const QString& settingsPath, bool loadBuiltIn, const QStrin
   InputForm = new TInputForm(this);
   AboutForm = new TAboutForm(this);
   UsageForm = new TUsageForm(this);
+  BuildImportForm();
 }
 
 TMainForm::~TMainForm() {

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -31,6 +32,9 @@ class QTreeWidget;
 class TAboutForm;
 class THistoryStore;
 class TStatsForm;
+class TImportForm;
+class TImportJob;
+class TImportedLibraries;
 class TInfoForm;
 class TInputForm;
 class TUsageForm;
@@ -61,6 +65,15 @@ public:
   void FormDestroy();
   void Panel3Resize();
   void File_ExitClick();
+  // The teachers' tools (MainFormTeacher.cpp): saving the open record, printing a folder.
+  //Add 另存为SGF… and 导出练习纸… to the File menu and 标为正解 to the Edit menu.
+  void BuildTeacherMenus(QMenu* file);
+  void File_SaveSgfClick();
+  void File_ExportSheetClick();
+  //Mark or unmark the shown move of the study line as the end of a correct answer (KEY).
+  void Edit_MarkKeyClick();
+  //Tests: the path a save dialog would answer (empty for cancel) instead of showing one.
+  std::function<QString(const QString& caption, const QString& suggested)> AskSavePath;
   void View_ShowImageClick();
   void View_TitleGosClick();
   //The board's coordinates in its margin, on or off.
@@ -86,6 +99,25 @@ public:
   //Write the history as a CSV file the learner chooses.
   void File_ExportHistoryClick();
 
+  // ---- Imported SGF collections (MainFormImport.cpp) ----
+  //The import dialog with an empty list.
+  void File_ImportClick();
+  //Let the user pick an imported collection and remove it.
+  void File_RemoveImportClick();
+  //Open library files as the open command does, and offer the rest (SGF files and folders) to
+  //the import dialog.
+  void OpenPaths(const QStringList& paths);
+  //Remove an imported collection's root and its kept file once the user confirms; false when
+  //nothing was removed.
+  bool RemoveImported(QTreeWidgetItem* root);
+  // A root of an imported collection, with the file it is kept in (empty when it is not kept).
+  struct TImportedRoot {
+    QTreeWidgetItem* Root = nullptr;
+    QString Path;
+  };
+  std::vector<TImportedRoot> ImportedRoots;
+  std::unique_ptr<TImportedLibraries> Imported;
+
   // ---- Controls ----
   QToolBar* CoolBar = nullptr;  // hosts the tool bar; hiding it hides the tool bar
   QToolBar* ToolBar = nullptr;
@@ -99,7 +131,12 @@ public:
 
   QAction* TB_Open = nullptr;
   QAction* File_Open = nullptr;
+  QAction* File_Import = nullptr;
+  QAction* File_RemoveImport = nullptr;
   QAction* File_Exit = nullptr;
+  QAction* File_SaveSgf = nullptr;
+  QAction* File_ExportSheet = nullptr;
+  QAction* Edit_MarkKey = nullptr;
   QMenu* Menu_Edit = nullptr;
   QAction* Edit_GosInfo = nullptr;
   QAction* Edit_LabelChar = nullptr;
@@ -129,12 +166,15 @@ public:
   std::unique_ptr<THistoryStore> History;
   //Tests: the path the export writes to, given the suggested one, instead of asking.
   std::function<QString(const QString&)> ExportPath;
+  TImportForm* ImportForm = nullptr;
 
 protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
 private:
   void BuildControls();
@@ -146,6 +186,12 @@ private:
   void LoadBuiltInLibrary();
   void RegisterCursors();
   void OpenLibraryFiles();
+  //Show the kept imported collections, and accept dropped files.
+  void LoadImportedLibraries();
+  //Make the import dialog and its connections to the window.
+  void BuildImportForm();
+  //Show a finished import under a new root; answers the report's head lines.
+  QString AddImported(TImportJob& job, const QString& name);
   void CentreOnScreen();
   void ApplyPanelSizes();
   void KeepPanelSizes();
@@ -163,6 +209,8 @@ private:
   QString FHistoryPath;
   bool FLoadBuiltIn = true;
   QStringList FLibraryFiles;
+  QStringList FPendingImport;  // SGF files and folders named on the command line
+  bool FToldNotKept = false;   // the learner knows imports cannot be kept this session
   bool FDestroyed = false;
   bool FFitShown = false;  // fitted again once shown
   bool FFitFramed = false; // fitted again once the window manager has told the frame's size

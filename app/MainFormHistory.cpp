@@ -19,7 +19,7 @@ const QString kCaption = QStringLiteral("Tovik");
 }  // namespace
 
 void TMainForm::BuildHistoryMenus(QMenu* file, QMenu* view) {
-  File_ExportHistory = new QAction(QStringLiteral("导出学习记录(&E)..."), this);
+  File_ExportHistory = new QAction(QStringLiteral("导出学习记录…"), this);
   File_ExportHistory->setObjectName(QStringLiteral("File_ExportHistory"));
   // Before the separator that sets Exit apart.
   const QList<QAction*> actions = file->actions();

@@ -148,12 +148,9 @@ void TMainForm::LoadBuiltInLibrary() {
 }
 
 void TMainForm::OpenLibraryFiles() {
-  for (const QString& path : FLibraryFiles) {
-    QString error;
-    if (!Browser->OpenLibraryFile(path, error))
-      ShowMessage(this, {path + QStringLiteral(": ") + error, QStringLiteral("Tovik"), QMessageBox::Warning,
-                         QMessageBox::Ok});
-  }
+  // Kept imports come first, so that their roots keep their places from run to run.
+  LoadImportedLibraries();
+  OpenPaths(FLibraryFiles);
 }
 
 void TMainForm::RegisterCursors() {
@@ -225,6 +222,9 @@ void TMainForm::LoadSettings() {
   Setup_SoundRemind->setChecked(ini.ReadBool("Setup", "SoundRemind", false));
   Setup_SoundResult->setChecked(ini.ReadBool("Setup", "SoundResult", false));
   Setup_GoodToNext->setChecked(ini.ReadBool("Setup", "GoodToNext", false));
+  Setup_RandomRotate->setChecked(ini.ReadBool("Random", "RandomRotate", false));
+  Setup_RandomSwap->setChecked(ini.ReadBool("Random", "RandomSwap", false));
+  Setup_RandomOrder->setChecked(ini.ReadBool("Random", "RandomOrder", false));
 
   const int d = ini.ReadInteger("GosValue", "DirPos", -1);
   const bool inRange = d >= 0 && d < Browser->NodeCount();
@@ -273,6 +273,9 @@ void TMainForm::SaveSettings() {
   ini.WriteBool("Setup", "SoundRemind", Setup_SoundRemind->isChecked());
   ini.WriteBool("Setup", "SoundResult", Setup_SoundResult->isChecked());
   ini.WriteBool("Setup", "GoodToNext", Setup_GoodToNext->isChecked());
+  ini.WriteBool("Random", "RandomRotate", Setup_RandomRotate->isChecked());
+  ini.WriteBool("Random", "RandomSwap", Setup_RandomSwap->isChecked());
+  ini.WriteBool("Random", "RandomOrder", Setup_RandomOrder->isChecked());
   ini.UpdateFile();
 }
 

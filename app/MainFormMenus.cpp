@@ -37,6 +37,8 @@ void TMainForm::BuildMenus() {
   file->setObjectName(QStringLiteral("Menu_File"));
   File_Open = AddItem(file, "File_Open", QStringLiteral("打开棋库(&O)"));
   File_Open->setIcon(QIcon(ResourcePath(u"toolbar", u"TB_Open")));
+  File_Import = AddItem(file, "File_Import", QStringLiteral("导入SGF题目…"));
+  File_RemoveImport = AddItem(file, "File_RemoveImport", QStringLiteral("移除导入的题库…"));
   file->addSeparator();
   File_Exit = AddItem(file, "File_Exit", QStringLiteral("退出程序(&X)"));
 
@@ -74,6 +76,10 @@ void TMainForm::BuildMenus() {
   Setup_SoundRemind = AddItem(answer, "Setup_SoundRemind", QStringLiteral("答题语音提示"), true, false);
   Setup_SoundResult = AddItem(answer, "Setup_SoundResult", QStringLiteral("语音提示对错"), true, true);
   Setup_GoodToNext = AddItem(answer, "Setup_GoodToNext", QStringLiteral("答对转下一题"), true, false);
+  setup->addSeparator();
+  Setup_RandomRotate = AddItem(setup, "Setup_RandomRotate", QStringLiteral("随机旋转棋盘"), true, false);
+  Setup_RandomSwap = AddItem(setup, "Setup_RandomSwap", QStringLiteral("随机交换黑白"), true, false);
+  Setup_RandomOrder = AddItem(setup, "Setup_RandomOrder", QStringLiteral("随机顺序测试"), true, false);
 
   QMenu* help = bar->addMenu(QStringLiteral("&H.帮助"));
   help->setObjectName(QStringLiteral("Menu_Help"));
@@ -86,6 +92,8 @@ void TMainForm::BuildMenus() {
   // Qt changes a tick before it reports the trigger, as the handlers expect.
   connect(TB_Open, &QAction::triggered, this, [this] { TB_OpenClick(); });
   connect(File_Open, &QAction::triggered, this, [this] { TB_OpenClick(); });
+  connect(File_Import, &QAction::triggered, this, [this] { File_ImportClick(); });
+  connect(File_RemoveImport, &QAction::triggered, this, [this] { File_RemoveImportClick(); });
   connect(File_Exit, &QAction::triggered, this, [this] { File_ExitClick(); });
   connect(Menu_Edit, &QMenu::aboutToShow, this, [this] { Menu_EditClick(); });
   connect(Edit_GosInfo, &QAction::triggered, this, [this] { Edit_GosInfoClick(); });
@@ -103,6 +111,7 @@ void TMainForm::BuildMenus() {
   connect(Setup_BranchMN, &QAction::triggered, this, [this] { Setup_BranchMNClick(); });
   connect(Help_Usage, &QAction::triggered, this, [this] { Help_UsageClick(); });
   connect(Help_About, &QAction::triggered, this, [this] { Help_AboutClick(); });
+  BuildTeacherMenus(file);
 }
 
 void TMainForm::File_ExitClick() {

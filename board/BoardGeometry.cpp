@@ -30,3 +30,23 @@ int FitCellSize(int width, int height, TGoPos from, TGoPos to) {
   const int rows = PosRow(to) - PosRow(from) + 1;
   return std::max(0, std::min((width + 1) / (columns + 1), (height + 1) / (rows + 1)));
 }
+
+std::vector<TGoPos> StarPoints(int s) {
+  std::vector<TGoPos> points;
+  if (s >= 7 && s <= 9) {
+    for (const int col : {2, s - 3})
+      for (const int row : {2, s - 3})
+        points.push_back(MakePos(col, row));
+  } else if (s >= 10 && s <= 19) {
+    const bool odd = s == 13 || s == 15 || s == 17 || s == 19;
+    const bool sides = s == 15 || s == 17 || s == 19;
+    if (odd)
+      points.push_back(MakePos(s / 2, s / 2));
+    if (sides)
+      for (const TGoPos p : {MakePos(s / 2, 3), MakePos(3, s / 2), MakePos(s / 2, s - 4), MakePos(s - 4, s / 2)})
+        points.push_back(p);
+    for (const TGoPos p : {MakePos(3, 3), MakePos(s - 4, 3), MakePos(3, s - 4), MakePos(s - 4, s - 4)})
+      points.push_back(p);
+  }
+  return points;
+}

@@ -9,6 +9,7 @@
 #include "GoTree.h"
 
 #include <cstdint>
+#include <vector>
 
 struct TBoardGeometry {
   TGoPos ViewFrom = 0;  // first shown column (low byte) and row (high byte)
@@ -45,3 +46,6 @@ int FitCellSize(int width, int height, TGoPos from, TGoPos to);
 //Where a bitmap of size pixels starts when centred in available pixels from origin; an odd
 //leftover pixel goes to the right or bottom.
 inline int CentreIn(int origin, int available, int size) { return origin + (available - size) / 2; }
+
+//The star points of a board of size lines (none below 7 lines or above 19).
+std::vector<TGoPos> StarPoints(int size);

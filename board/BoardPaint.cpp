@@ -131,27 +131,8 @@ void TGoBoard::DrawGrid() {
   else
     p.fillRect(0, 0, w, h, FBoardBrush);
 
-  if (s >= 7 && s <= 9) {
-    DrawStar(2, 2);
-    DrawStar(s - 3, 2);
-    DrawStar(2, s - 3);
-    DrawStar(s - 3, s - 3);
-  } else if (s >= 10 && s <= 19) {
-    const bool odd = s == 13 || s == 15 || s == 17 || s == 19;
-    const bool sides = s == 15 || s == 17 || s == 19;
-    if (odd)
-      DrawStar(s / 2, s / 2);
-    if (sides) {
-      DrawStar(s / 2, 3);
-      DrawStar(3, s / 2);
-      DrawStar(s / 2, s - 4);
-      DrawStar(s - 4, s / 2);
-    }
-    DrawStar(3, 3);
-    DrawStar(s - 4, 3);
-    DrawStar(3, s - 4);
-    DrawStar(s - 4, s - 4);
-  }
+  for (const TGoPos star : StarPoints(s))
+    DrawStar(PosCol(star), PosRow(star));
 
   // A line from one pixel to another, the end pixel excluded, like a pen moved there, k pixels
   // wide toward the right or bottom.

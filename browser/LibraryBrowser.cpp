@@ -11,6 +11,8 @@
 #include <QIcon>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace {
 
 QString TypeText(std::uint8_t gosType) {
@@ -232,11 +234,11 @@ void TLibraryBrowser::Edit_ClearResultClick() {
                                    QMessageBox::NoIcon, QMessageBox::Ok});
 }
 
-bool TLibraryBrowser::OpenLibraryFile(const QString& path, QString& error) {
+std::unique_ptr<TTOQFile> ReadLibraryFile(const QString& path, QString& error) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     error = file.errorString();
-    return false;
+    return nullptr;
   }
   const QByteArray bytes = file.readAll();
   auto library = std::make_unique<TTOQFile>();
@@ -245,12 +247,53 @@ bool TLibraryBrowser::OpenLibraryFile(const QString& path, QString& error) {
     library->LoadFromStream(stream);
   } catch (const ETOQError& e) {
     error = QString::fromUtf8(e.what());
-    return false;
+    return nullptr;
   }
-  auto* root = new QTreeWidgetItem(FTreeView, {QFileInfo(path).completeBaseName()});
+  return library;
+}
+
+bool TLibraryBrowser::OpenLibraryFile(const QString& path, QString& error) {
+  std::unique_ptr<TTOQFile> library = ReadLibraryFile(path, error);
+  if (library == nullptr)
+    return false;
+  AddLibrary(std::move(library), QFileInfo(path).completeBaseName());
+  return true;
+}
+
+QTreeWidgetItem* TLibraryBrowser::AddLibrary(std::unique_ptr<TTOQFile> library, const QString& name) {
+  auto* root = new QTreeWidgetItem(FTreeView, {name});
   root->setIcon(0, FolderIcon());
   AddDirNodes(root, library->First);
   FOpened.push_back({std::move(library), root});
+  return root;
+}
+
+QTreeWidgetItem* TLibraryBrowser::RootOf(QTreeWidgetItem* node) {
+  while (node != nullptr && node->parent() != nullptr)
+    node = node->parent();
+  return node;
+}
+
+bool TLibraryBrowser::RemoveLibrary(QTreeWidgetItem* root) {
+  const auto opened = std::find_if(FOpened.begin(), FOpened.end(), [root](const TOpenedLibrary& o) { return o.Root == root; });
+  if (opened == FOpened.end())
+    return false;
+  // Nothing may stay shown from the library: its folder's list, or the board with one of its
+  // records (opened from the wrong answers' list).
+  const bool underRoot = RootOf(FTreeView->currentItem()) == root;
+  const bool gathered = FTreeView->currentItem() == FWrongRoot || ReviewListShown();
+  if (underRoot || (gathered && FHost.BoardPageShown())) {
+    if (FHost.ConfirmStopTest() == QMessageBox::No)
+      return false;
+    if (underRoot)
+      FTreeView->setCurrentItem(FUserRoot);
+    else
+      FHost.ShowBoardPage(false);
+  }
+  delete root;
+  FOpened.erase(opened);
+  if (FTreeView->currentItem() == FWrongRoot || ReviewListShown())
+    RebuildList(FTreeView->currentItem());
   return true;
 }
 

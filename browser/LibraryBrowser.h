@@ -30,6 +30,9 @@ public:
   virtual void OpenListRow(int count, int index) = 0;
 };
 
+//Read a library file whole; nil, with error set, when it cannot be read or is no library.
+std::unique_ptr<TTOQFile> ReadLibraryFile(const QString& path, QString& error);
+
 class TLibraryBrowser {
 public:
   //Works on the given controls (not owned) and the program-wide library.
@@ -65,6 +68,13 @@ public:
   //Load a library file and show its folders under a new root named after the file. False,
   //with nothing changed, when the file cannot be read or is no library.
   bool OpenLibraryFile(const QString& path, QString& error);
+  //Show a library's folders under a new last root named name; the browser keeps the library.
+  QTreeWidgetItem* AddLibrary(std::unique_ptr<TTOQFile> library, const QString& name);
+  //Take away a root that AddLibrary or OpenLibraryFile made, with its library. When the root
+  //or a folder under it is selected, the user root is selected first, and when the board may
+  //show one of its records the board page closes; false, with nothing changed, when the user
+  //refuses to end a test or the node is no such root.
+  bool RemoveLibrary(QTreeWidgetItem* root);
 
   // Event handlers.
   bool TreeViewChanging();
@@ -104,14 +114,17 @@ public:
   //The library holding a listed record: the program-wide one or one the user opened; nil for
   //nil or a record of none of them.
   TTOQFile* LibraryOf(const TGosItem* record) const;
+  //The library shown under a root; nil for any other node.
+  TTOQFile* LibraryOfRoot(QTreeWidgetItem* root) const;
 
 private:
   void AddRow(TGosItem* item);
   void ListReviewRecords();
   //The name of the root showing a library.
   QString LibraryName(const TTOQFile* library) const;
+  //The root a tree node lies under (the node itself for a root).
+  static QTreeWidgetItem* RootOf(QTreeWidgetItem* node);
   void RebuildList(QTreeWidgetItem* node);
-  TTOQFile* LibraryOfRoot(QTreeWidgetItem* root) const;
 
   TFolderTree* FTreeView;
   QTreeWidget* FListView;

@@ -97,14 +97,18 @@ TGoNode* TGoKernel::AddNode(TGoNode* node, std::uint8_t kind, std::string_view n
   } else if (kind == kNode && name.empty()) {
     result = NewNode(node, node->Next, kNode, false);
   } else {
-    TGoNode* last = LastAlternative(node);
-    const std::uint8_t made = last == nullptr ? kind : kBranch;
-    TGoNode* e = NewNode(last == nullptr ? node : last, nullptr, made, false);
-    result = made == kBranch ? NewNode(e, nullptr, kNode, true) : e;
+    result = AddAlternative(node, kind);
   }
   if (kind == kNode && !name.empty())
     AddProp(result, name, value);
   return result;
+}
+
+TGoNode* TGoKernel::AddAlternative(TGoNode* node, std::uint8_t kind) {
+  TGoNode* last = LastAlternative(node);
+  const std::uint8_t made = last == nullptr ? kind : kBranch;
+  TGoNode* e = NewNode(last == nullptr ? node : last, nullptr, made, false);
+  return made == kBranch ? NewNode(e, nullptr, kNode, true) : e;
 }
 
 // A variation would leave the plain study line, so study mode makes none.

@@ -104,6 +104,9 @@ public:
   // ---- Problem and study ----
   //The user plays pos for ToPlay: follows the record or adds the move. False when refused.
   bool PlayMove(TGoPos pos);
+  //As PlayMove, but a move off the record is always a new node after Current, even when Current
+  //holds no move: an answer never changes the node it follows.
+  bool PlayAnswerMove(TGoPos pos);
   //The user passes for ToPlay.
   void PlayPass();
   //Go to the child of Current that plays at pos (any colour); false when there is none.
@@ -127,6 +130,11 @@ public:
   TGoNode* StudyStart() const;
   //Drop the study line and go back to where study began.
   void RestartStudy();
+  //Keep the study line in the record: a copy joins the alternatives set aside where study began
+  //(steps already there are shared), so that the record holds it when study ends.
+  void KeepStudyLine();
+  //A copy of the record as it is saved (with what study set aside in place); the caller frees it.
+  TGoNode* CopyRecord();
   //The region of the board the record uses, with a margin (column and row in each point).
   void GetUsedArea(TGoPos& topLeft, TGoPos& bottomRight) const;
 
@@ -135,6 +143,9 @@ public:
   bool NeedsNewNode(const TGoNode* node, std::string_view name) const;
   //The node into which an addition goes; kind 0 makes a new branch. Does not rebuild.
   TGoNode* AddNode(TGoNode* node, std::uint8_t kind, std::string_view name = {}, std::string_view value = {});
+  //A new node of kind (0 a branch) after node: its continuation, or its new last alternative
+  //when it has one already. Does not rebuild.
+  TGoNode* AddAlternative(TGoNode* node, std::uint8_t kind);
   //Current becomes the empty first node of a new last alternative after it.
   void NewBranch();
   //Free everything after node; whether anything was cut.
@@ -187,6 +198,8 @@ private:
   void DropStudy();
   bool InStudyLine(const TGoNode* node) const;
   TGoNode* LastAlternative(TGoNode* node);
+  //PlayMove; newNode puts a move off the record into a new node whatever Current holds.
+  bool PlayUserMove(TGoPos pos, bool newNode);
   TGoNode* MergeSiblings(TGoNode* firstBranch);
 
   // Group scan: a cell belongs to the last scan when its stamp equals FScanStamp (+1 stone, +2 liberty).

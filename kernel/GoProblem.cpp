@@ -37,13 +37,29 @@ int AreaMargin(int span) {
 }  // namespace
 
 bool TGoKernel::PlayMove(TGoPos pos) {
+  return PlayUserMove(pos, false);
+}
+
+bool TGoKernel::PlayAnswerMove(TGoPos pos) {
+  return PlayUserMove(pos, true);
+}
+
+bool TGoKernel::PlayUserMove(TGoPos pos, bool newNode) {
   if (!OnBoard(pos) || Board[PosCol(pos)][PosRow(pos)].Colour != kEmpty || IsSuicide(pos, ToPlay))
     return false;
   if (Study)
     CutAfter(Current, false);
   if (FollowMove(pos))
     return true;
-  Current = AddNode(Current, kNode, ToPlay == kWhite ? "W" : "B", PosToStr(pos));
+  const char* colour = ToPlay == kWhite ? "W" : "B";
+  if (newNode) {
+    // A start node below the root may hold only a comment: the literal rule would put an
+    // answer into it and spoil the start position.
+    Current = AddAlternative(Current, kNode);
+    AddProp(Current, colour, PosToStr(pos));
+  } else {
+    Current = AddNode(Current, kNode, colour, PosToStr(pos));
+  }
   RebuildPosition(Current);
   return true;
 }

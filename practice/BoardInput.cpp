@@ -61,7 +61,7 @@ void TPractice::ImageMouseDown(Qt::MouseButton button, QPointF at) {
     return;
   if (!TestRunning() && !C.Setup_AutoAnswer->isChecked()) {
     // The user plays both sides: only a correct end is reported.
-    if (FBoard.PlayAt(pos)) {
+    if (k.PlayAnswerMove(pos)) {
       LockInput(900);
       ShowPlayedMove();
       if (k.Current->Next == nullptr && HasKey(k.Current))
@@ -191,8 +191,8 @@ void TPractice::ComputerAnswers(TGoPos pos) {
     }
     return;
   }
-  // Off the record: the move is added; the first one is a wrong answer.
-  if (FBoard.PlayAt(pos)) {
+  // Off the record: the move is added as a new alternative; the first one is a wrong answer.
+  if (k.PlayAnswerMove(pos)) {
     Attempt.OffRecord(QString::fromStdString(PosToStr(pos)));
     ShowPlayedMove();
     if (OffRecordNode == nullptr) {

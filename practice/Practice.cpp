@@ -82,6 +82,7 @@ void TPractice::OpenGos() {
   library->LoadRecord(CurrentGos, k);
   NoMoves = k.Root->Next == nullptr;
   FBoard.GosType = CurrentGos->GosType;
+  TransformOpenRecord();
   ApplyBoardSettings();
   OffRecordNode = nullptr;
   AnswerDone = false;
@@ -128,6 +129,9 @@ void TPractice::RefreshGos(bool redraw) {
     if (IsProblem() && FindProp(k.Current, {"C"}) == nullptr && k.Current == StartNode &&
         FindProp(k.Current, {"AB", "AW"}) != nullptr)
       text = k.ToPlay == kBlack ? QStringLiteral("黑先") : QStringLiteral("白先");
+    // A refused record opens empty; the learner is told why instead of seeing a bare board.
+    if (text.isEmpty() && k.Current == k.Root && !k.LoadRefusal.empty())
+      text = QStringLiteral("无法读取这个棋谱：它的文本已损坏。\n") + QString::fromStdString(k.LoadRefusal);
     ShowComment(text);
   }
   UpdateStatusLine();
@@ -140,11 +144,7 @@ void TPractice::ShowComment(const QString& text) {
 QString TPractice::Task() const {
   if (!IsProblem() || !IsNode(StartNode))
     return {};
-  const TGoKernel& k = Kernel();
-  const QString task = TaskOf(RecordText(k, GetPropText(StartNode, "C")));
-  if (!task.isEmpty())
-    return task;
-  return k.FirstPlayer() == kWhite ? QStringLiteral("白先") : QStringLiteral("黑先");
+  return ProblemTask(Kernel(), StartNode);
 }
 
 void TPractice::UpdateStatusLine() {

@@ -1,5 +1,7 @@
 #include "StatusLine.h"
 
+#include "RecordText.h"
+
 #include <QStringList>
 
 namespace {
@@ -38,4 +40,11 @@ QString StatusText(const TStatusFacts& facts) {
 QString TaskOf(const QString& comment) {
   const QString line = comment.section(QLatin1Char('\n'), 0, 0).trimmed();
   return line.size() > kTaskLength ? line.left(kTaskLength) + QStringLiteral("…") : line;
+}
+
+QString ProblemTask(const TGoKernel& kernel, const TGoNode* start) {
+  const QString task = TaskOf(RecordText(kernel, GetPropText(start, "C")));
+  if (!task.isEmpty())
+    return task;
+  return kernel.FirstPlayer() == kWhite ? QStringLiteral("白先") : QStringLiteral("黑先");
 }

@@ -3,6 +3,8 @@
 // The status line below the window: what the learner is doing, always current. Its text is made
 // from facts the practice logic gathers, so that the wording is one function.
 
+#include "GoKernel.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -28,3 +30,6 @@ QString StatusText(const TStatusFacts& facts);
 
 //The first line of a comment as a task, trimmed and cut to a status line's length.
 QString TaskOf(const QString& comment);
+
+//A problem's task: the first line of the comment of its start node, or who plays first.
+QString ProblemTask(const TGoKernel& kernel, const TGoNode* start);

@@ -6,6 +6,9 @@
 
 #include <string_view>
 
+//Whether a record's CA value names UTF-8.
+bool NamesUtf8(std::string_view charset);
+
 //Decode bytes as UTF-8 when charset (a record's CA value) names UTF-8, else as GB18030, which
 //reads GB2312 and GBK alike.
 QString DecodeText(std::string_view bytes, std::string_view charset = {});

@@ -83,6 +83,39 @@ TEST(PlayMove, FollowsOrAdds) {
   }
 }
 
+// An answer off the record is a new node even after a node without a move, where PlayMove
+// would write it into that node and spoil the start position.
+TEST(PlayAnswerMove, NeverWritesIntoTheNodeItFollows) {
+  struct Row {
+    const char* name;
+    const char* sgf;
+    int node;
+    const char* point;
+    const char* tree;
+  };
+  const Row rows[] = {
+      {"a comment start node gets a new alternative", "(;SZ[5];C[start](;B[aa])(;B[bb]))", 1, "cc",
+       "(;SZ[5];C[start](;B[aa])(;B[bb])(;B[cc]))"},
+      {"a comment node at a line end gets a continuation", "(;SZ[5];B[aa];C[hi])", 2, "bb",
+       "(;SZ[5];B[aa];C[hi];W[bb])"},
+      {"the record's move is followed", "(;SZ[5];C[start](;B[aa])(;B[bb]))", 1, "bb",
+       "(;SZ[5];C[start](;B[aa])(;B[bb]))"},
+      {"after a move as PlayMove does", "(;SZ[5];B[aa];W[bb])", 1, "cc", "(;SZ[5];B[aa](;W[bb])(;W[cc]))"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    TGoKernel k;
+    Load(k, r.sgf);
+    ShowNode(k, r.node);
+    TGoNode* before = k.Current;
+    EXPECT_TRUE(k.PlayAnswerMove(P(r.point)));
+    EXPECT_TREE_OK(k);
+    EXPECT_EQ(Tree(k), r.tree);
+    EXPECT_NE(k.Current, before);
+    EXPECT_SHOWS_CURRENT(k);
+  }
+}
+
 TEST(PlayMove, TheAddedStoneIsShownWithItsNumber) {
   TGoKernel k;
   Load(k, "(;SZ[5]AW[aa];B[ba])");

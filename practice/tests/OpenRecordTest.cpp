@@ -26,7 +26,31 @@ protected:
   OpenRecordTest() : PracticeTest(FillTestLibrary) {}
 };
 
+// One record nested so deeply that the reader refuses it rather than spend gigabytes on it.
+void FillDamagedLibrary() {
+  SysLibrary.DeleteChain(SysLibrary.First);
+  TGosItem* folder = SysLibrary.AddItem(nullptr, kGosFolder, Gbk(QStringLiteral("损坏")));
+  static const std::string nested(1 << 20, '(');
+  AddRecord(folder, QStringLiteral("坏谱"), kGosGame, nested.c_str());
+}
+
+class DamagedRecordTest : public PracticeTest {
+protected:
+  DamagedRecordTest() : PracticeTest(FillDamagedLibrary) {}
+};
+
 }  // namespace
+
+// Guards against a refused record opening as a bare board with no word of why.
+TEST_F(DamagedRecordTest, ARefusedRecordSaysWhy) {
+  Open(QStringLiteral("损坏"), 0);
+  ASSERT_TRUE(Form->Practice->BoardPageShown());
+  const TGoKernel& k = *Form->GoBoard->Kernel;
+  ASSERT_FALSE(k.LoadRefusal.empty());
+  const QString shown = Form->Memo->toPlainText();
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("无法读取这个棋谱"))) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QString::fromStdString(k.LoadRefusal)));
+}
 
 TEST_F(OpenRecordTest, OpeningEachKindOfRecord) {
   struct Row {

@@ -2,6 +2,7 @@
 // image control of the given size. Needs no display.
 #include "GoBoard.h"
 #include "GoKernel.h"
+#include "SheetCommand.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -17,6 +18,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: tovik-render FILE.sgf -o OUT.png [--size WxH] [--moves N] [--plain] [--no-numbers]\n"
     "                    [--whole-board] [--hints] [--dpr R] [--problem | --game]\n"
+    "       tovik-render --sheet FOLDER_OR_LIBRARY -o SHEET.pdf ...   (a worksheet; --sheet --help)\n"
     "\n"
     "Draws the record as the trainer's board does in an image control of W x H pixels\n"
     "(default 800x800): a game record after N moves forward from the root (default 0), a\n"
@@ -145,6 +147,9 @@ void OpenRecord(TGoBoard& board, bool problem, const TOptions& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::string_view(argv[i]) == "--sheet")
+      return RunSheetCommand(argc, argv);
   TOptions o;
   std::string error;
   if (!ParseArgs(argc, argv, o, error)) {

@@ -1,0 +1,36 @@
+# Checks a worksheet PDF the way a reader would use it: every font embedded with a text map, and
+# the Chinese text there to search and copy.
+#   cmake -DRENDER=<tovik-render> -DFOLDER=<folder of .sgf> -DOUT=<pdf> -P CheckSheet.cmake
+execute_process(COMMAND ${RENDER} --sheet ${FOLDER} -o ${OUT} --per-page 9 RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "tovik-render --sheet failed: ${rc}")
+endif()
+
+execute_process(COMMAND pdffonts ${OUT} OUTPUT_VARIABLE fonts RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "pdffonts failed (scripts/setup.sh installs poppler-utils)")
+endif()
+string(REPLACE "\n" ";" lines "${fonts}")
+list(SUBLIST lines 2 -1 lines)
+set(count 0)
+foreach(line IN LISTS lines)
+  if(line STREQUAL "")
+    continue()
+  endif()
+  math(EXPR count "${count} + 1")
+  # name type... encoding emb sub uni object generation
+  if(NOT line MATCHES "yes +(yes|no) +yes +[0-9]+ +[0-9]+ *$")
+    message(FATAL_ERROR "a font is not embedded with a text map: ${line}")
+  endif()
+endforeach()
+if(count EQUAL 0)
+  message(FATAL_ERROR "the sheet has no fonts, so no text")
+endif()
+
+execute_process(COMMAND pdftotext ${OUT} - OUTPUT_VARIABLE text RESULT_VARIABLE rc)
+foreach(expected "吃子练习" "姓名" "黑先" "第 1 页 / 共" "答案" "第100题")
+  string(FIND "${text}" "${expected}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the sheet's text lacks ${expected}")
+  endif()
+endforeach()
