@@ -223,6 +223,9 @@ void TMainForm::LoadSettings() {
   Setup_SoundRemind->setChecked(ini.ReadBool("Setup", "SoundRemind", false));
   Setup_SoundResult->setChecked(ini.ReadBool("Setup", "SoundResult", false));
   Setup_GoodToNext->setChecked(ini.ReadBool("Setup", "GoodToNext", false));
+  Setup_RandomRotate->setChecked(ini.ReadBool("Random", "RandomRotate", false));
+  Setup_RandomSwap->setChecked(ini.ReadBool("Random", "RandomSwap", false));
+  Setup_RandomOrder->setChecked(ini.ReadBool("Random", "RandomOrder", false));
 
   const int d = ini.ReadInteger("GosValue", "DirPos", -1);
   const bool inRange = d >= 0 && d < Browser->NodeCount();
@@ -271,6 +274,9 @@ void TMainForm::SaveSettings() {
   ini.WriteBool("Setup", "SoundRemind", Setup_SoundRemind->isChecked());
   ini.WriteBool("Setup", "SoundResult", Setup_SoundResult->isChecked());
   ini.WriteBool("Setup", "GoodToNext", Setup_GoodToNext->isChecked());
+  ini.WriteBool("Random", "RandomRotate", Setup_RandomRotate->isChecked());
+  ini.WriteBool("Random", "RandomSwap", Setup_RandomSwap->isChecked());
+  ini.WriteBool("Random", "RandomOrder", Setup_RandomOrder->isChecked());
   ini.UpdateFile();
 }
 

@@ -74,6 +74,10 @@ void TMainForm::BuildMenus() {
   Setup_SoundRemind = AddItem(answer, "Setup_SoundRemind", QStringLiteral("答题语音提示"), true, false);
   Setup_SoundResult = AddItem(answer, "Setup_SoundResult", QStringLiteral("语音提示对错"), true, true);
   Setup_GoodToNext = AddItem(answer, "Setup_GoodToNext", QStringLiteral("答对转下一题"), true, false);
+  setup->addSeparator();
+  Setup_RandomRotate = AddItem(setup, "Setup_RandomRotate", QStringLiteral("随机旋转棋盘"), true, false);
+  Setup_RandomSwap = AddItem(setup, "Setup_RandomSwap", QStringLiteral("随机交换黑白"), true, false);
+  Setup_RandomOrder = AddItem(setup, "Setup_RandomOrder", QStringLiteral("随机顺序测试"), true, false);
 
   QMenu* help = bar->addMenu(QStringLiteral("&H.帮助"));
   help->setObjectName(QStringLiteral("Menu_Help"));

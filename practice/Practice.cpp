@@ -82,6 +82,7 @@ void TPractice::OpenGos() {
   library->LoadRecord(CurrentGos, k);
   NoMoves = k.Root->Next == nullptr;
   FBoard.GosType = CurrentGos->GosType;
+  TransformOpenRecord();
   ApplyBoardSettings();
   OffRecordNode = nullptr;
   AnswerDone = false;

@@ -7,6 +7,7 @@
 #include "GoBoard.h"
 #include "LibraryBrowser.h"
 #include "PracticeControls.h"
+#include "RandomPractice.h"
 #include "RecordClock.h"
 
 #include <QElapsedTimer>
@@ -17,6 +18,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <random>
+#include <vector>
 
 class QAudioOutput;
 class QMediaPlayer;
@@ -114,6 +118,14 @@ public:
   void TB_TestAnswerClick();
   void Setup_AutoAnswerClick();
 
+  // ---- Random choices ----
+  //Show the freshly loaded problem in a drawn transform, as the Setup menu asks.
+  void TransformOpenRecord();
+  //When the Setup menu asks for random order, the round's problems shuffled; the first is selected.
+  void ShuffleTestRound();
+  //Open the next problem of a shuffled round, or end the round after its last.
+  void NextInTestOrder();
+
   // ---- The input lock ----
   //Ignore board presses (outside study) for ms from now; Timer_StopMove runs meanwhile.
   void LockInput(int ms);
@@ -144,6 +156,12 @@ public:
   QString VoiceFile;
 
   int TestTotal = 0;      // the problems of a running test round
+  std::vector<int> TestOrder;  // the rows of a round in random order; empty in list order
+  std::size_t TestStep = 0;    // the open problem's place in TestOrder
+  std::mt19937 Random = NewRandomSource();  // every random choice of practice draws from it
+  TGoTransform Transform;      // how the open record is shown
+  //Tests: every problem opens in this transform instead of a drawn one.
+  std::optional<TGoTransform> FixedTransform;
   QString StatusNote;     // a passing remark on the status line, until the learner acts
 
   QTimer Timer_StopMove;

@@ -66,6 +66,10 @@ void TPractice::SB_PrevGosClick() {
 }
 
 void TPractice::SB_NextGosClick() {
+  if (TestRunning() && !TestOrder.empty()) {
+    NextInTestOrder();
+    return;
+  }
   if (GosIndex >= GosCount - 1) {
     if (TestRunning()) {
       C.TB_TestAnswer->setChecked(false);

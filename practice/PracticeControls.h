@@ -63,5 +63,8 @@ struct TPracticeControls {
   QAction* Setup_AllBoard = nullptr;
   QAction* Setup_BranchMN = nullptr;
   QAction* Setup_NextMove = nullptr;
+  QAction* Setup_RandomRotate = nullptr;
+  QAction* Setup_RandomSwap = nullptr;
+  QAction* Setup_RandomOrder = nullptr;
   QAction* View_ShowDir = nullptr;
 };

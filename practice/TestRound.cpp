@@ -19,8 +19,10 @@ void TPractice::SetTestState(bool ended) {
     for (int row = GosIndex; row < GosCount; ++row)
       if (const TGosItem* item = FBrowser->RowItem(row); item != nullptr && item->GosType == kGosProblem)
         ++TestTotal;
+    ShuffleTestRound();
     C.SB_Renew->setText(QStringLiteral("停止测试"));
   } else {
+    TestOrder.clear();
     C.SB_Renew->setText(QStringLiteral("重　做"));
   }
   for (QPushButton* b : {C.SB_PrevGos, C.SB_NextGos, C.SB_Back, C.SB_Remind, C.SB_Study})

@@ -3,6 +3,8 @@
 // answers, until the problem reports its success.
 #include "WindowPracticeFixture.h"
 
+#include "GoTransform.h"
+
 #include <QTreeWidgetItemIterator>
 
 namespace {
@@ -31,6 +33,9 @@ protected:
   //Open and solve every problem of every folder; answers how many were solved.
   int SolveAll();
   void SolveOpenProblem(const QString& name);
+  //Whether the open problem shows the library's record turned by its transform: the stones,
+  //the turn and the first correct point.
+  void ExpectShownTransformed();
   //The point the user presses next, or kNoPos when the record offers none.
   TGoPos NextAnswerPoint() const;
 };
@@ -81,6 +86,31 @@ void EndToEndTest::SolveOpenProblem(const QString& name) {
   EXPECT_EQ(Pictures, std::vector<QString>{QStringLiteral("success")});
 }
 
+void EndToEndTest::ExpectShownTransformed() {
+  // The record as the library holds it, opened in a kernel of its own.
+  TGoKernel original;
+  Form->Browser->LibraryOf(Practice().CurrentGos)->LoadRecord(Practice().CurrentGos, original);
+  original.OpenProblem();
+  const TGoKernel& shown = Kernel();
+  const TGoTransform t = Practice().Transform;
+  const auto colour = [&](std::uint8_t c) { return t.SwapColours && c != kEmpty ? static_cast<std::uint8_t>(3 - c) : c; };
+  ASSERT_EQ(shown.Size, original.Size);
+  int wrong = 0;
+  for (int col = 0; col < original.Size; ++col)
+    for (int row = 0; row < original.Size; ++row) {
+      const TGoPos to = TransformPos(MakePos(col, row), t.Symmetry, original.Size, original.Size);
+      wrong += shown.GetCell(PosCol(to), PosRow(to)).Colour != colour(original.GetCell(col, row).Colour);
+    }
+  EXPECT_EQ(wrong, 0) << "points whose stone is not the record's, turned";
+  if (original.FirstPlayer() != kEmpty) {  // without a move the turn is no colour of the record
+    EXPECT_EQ(shown.ToPlay, colour(original.ToPlay));
+  }
+  const TGoNode* child = FindProp(original.Root, {"MTP"}) == nullptr ? CorrectChild(original, original.Current) : nullptr;
+  if (child != nullptr) {
+    EXPECT_EQ(NextAnswerPoint(), TransformPos(MovePos(child), t.Symmetry, original.Size, original.Size));
+  }
+}
+
 int EndToEndTest::SolveAll() {
   int solved = 0;
   std::vector<QTreeWidgetItem*> folders;
@@ -93,6 +123,8 @@ int EndToEndTest::SolveAll() {
       if (Form->Browser->RowItem(row)->GosType != kGosProblem)
         continue;
       Open(QString(), row);
+      if (Practice().Transform != TGoTransform{})
+        ExpectShownTransformed();
       SolveOpenProblem(folder->text(0) + QStringLiteral(" / ") + Form->ListView->topLevelItem(row)->text(0));
       ++solved;
     }
@@ -105,10 +137,23 @@ protected:
   BuiltInEndToEndTest() : EndToEndTest(true) {}
 };
 
+// One case per transform (the eight symmetries, with and without the colour swap; the identity
+// is the test above), so that the passes over the built-in library run as tests of their own,
+// side by side.
+class BuiltInTransformedEndToEndTest : public BuiltInEndToEndTest, public ::testing::WithParamInterface<int> {};
+
 }  // namespace
 
 TEST_F(EndToEndTest, EveryProblemIsSolvedByPressingTheBoard) {
   EXPECT_EQ(SolveAll(), 16);
+}
+
+TEST_F(EndToEndTest, EveryProblemIsSolvedInEveryTransform) {
+  for (int i = 0; i < 2 * kSymmetries; ++i) {
+    SCOPED_TRACE(i);
+    Practice().FixedTransform = TGoTransform{i % kSymmetries, i >= kSymmetries};
+    EXPECT_EQ(SolveAll(), 16);
+  }
 }
 
 TEST_F(BuiltInEndToEndTest, EveryBuiltInProblemIsSolvedByPressingTheBoard) {
@@ -116,3 +161,16 @@ TEST_F(BuiltInEndToEndTest, EveryBuiltInProblemIsSolvedByPressingTheBoard) {
     GTEST_SKIP() << "this build embeds no built-in library";
   EXPECT_EQ(SolveAll(), 300);  // three folders of 100
 }
+
+TEST_P(BuiltInTransformedEndToEndTest, EveryBuiltInProblemIsSolvedInEveryTransform) {
+  if (SysLibrary.First == nullptr)
+    GTEST_SKIP() << "this build embeds no built-in library";
+  Practice().FixedTransform = TGoTransform{GetParam() % kSymmetries, GetParam() >= kSymmetries};
+  EXPECT_EQ(SolveAll(), 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Transforms, BuiltInTransformedEndToEndTest, ::testing::Range(1, 2 * kSymmetries),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Symmetry" + std::to_string(info.param % kSymmetries) +
+                                  (info.param >= kSymmetries ? "Swapped" : "");
+                         });

@@ -176,3 +176,26 @@ TEST_F(WindowTest, TheBoardFollowsEveryChangeOfItsSpace) {
     EXPECT_NE(Form->Image->size(), before);
   }
 }
+
+// The three random switches start off, and are kept in a section of their own after the others,
+// so that the older keys keep their places.
+TEST_F(WindowTest, RandomSwitchesAreKeptInTheirOwnSection) {
+  QAction* switches[] = {Form->Setup_RandomRotate, Form->Setup_RandomSwap, Form->Setup_RandomOrder};
+  for (QAction* a : switches) {
+    EXPECT_TRUE(a->isCheckable());
+    EXPECT_FALSE(a->isChecked());
+  }
+  Form->Setup_RandomSwap->setChecked(true);
+  CloseWindow();
+  const TIniFile ini(SettingsPath().toStdString());
+  const std::string text = ini.Text();
+  EXPECT_LT(text.find("GoodToNext="), text.find("[Random]"));
+  EXPECT_LT(text.find("[Random]"), text.find("RandomRotate=0"));
+  EXPECT_LT(text.find("RandomRotate=0"), text.find("RandomSwap=1"));
+  EXPECT_LT(text.find("RandomSwap=1"), text.find("RandomOrder=0"));
+  EXPECT_NE(text.find("RandomOrder=0"), std::string::npos);
+  OpenWindow();
+  EXPECT_FALSE(Form->Setup_RandomRotate->isChecked());
+  EXPECT_TRUE(Form->Setup_RandomSwap->isChecked());
+  EXPECT_FALSE(Form->Setup_RandomOrder->isChecked());
+}

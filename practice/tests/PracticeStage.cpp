@@ -84,6 +84,8 @@ TPracticeStage::TPracticeStage() {
       {&TPracticeControls::Setup_SoundResult, true, true}, {&TPracticeControls::Setup_GoodToNext, true, false},
       {&TPracticeControls::Setup_AllBoard, true, true},   {&TPracticeControls::Setup_BranchMN, true, false},
       {&TPracticeControls::Setup_NextMove, true, true},   {&TPracticeControls::View_ShowDir, true, true},
+      {&TPracticeControls::Setup_RandomRotate, true, false}, {&TPracticeControls::Setup_RandomSwap, true, false},
+      {&TPracticeControls::Setup_RandomOrder, true, false},
   };
   for (const auto& a : actions) {
     this->*a.Action = new QAction(this);
