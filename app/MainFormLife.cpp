@@ -143,8 +143,7 @@ void TMainForm::LoadBuiltInLibrary() {
   if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
     return;  // a build without the packed library starts with an empty one
   const QByteArray bytes = file.readAll();
-  TMemoryStream stream(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-  SysLibrary.LoadFromStream(stream);
+  SysLibrary.LoadFromBytes(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 void TMainForm::OpenLibraryFiles() {

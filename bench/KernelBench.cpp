@@ -1,4 +1,5 @@
 // Speed of the kernel: reading SGF, rebuilding a position, stepping and merging.
+#include "GameRecords.h"
 #include "GoKernel.h"
 
 #include <benchmark/benchmark.h>
@@ -8,36 +9,6 @@
 #include <string>
 
 namespace {
-
-std::string Point(std::mt19937& rng) {
-  return {static_cast<char>('a' + rng() % 19), static_cast<char>('a' + rng() % 19)};
-}
-
-// A game record of the usual kind: header, 250-300 moves, a comment now and then, and a few
-// variations of 5-20 moves.
-std::string GameRecord(std::mt19937& rng) {
-  std::string s = "(;GM[1]FF[4]CA[UTF-8]SZ[19]KM[6.5]PB[Black player]PW[White player]DT[2026-01-01]RE[B+R]";
-  const int moves = 250 + static_cast<int>(rng() % 50);
-  int open = 0;
-  for (int i = 0; i < moves; ++i) {
-    s += i % 2 == 0 ? ";B[" : ";W[";
-    s += Point(rng) + "]";
-    if (rng() % 12 == 0)
-      s += "C[A comment on this move, the kind a teacher writes: look at the shape \\] here.]";
-    if (rng() % 40 == 0 && i + 20 < moves) {
-      s += "(;";
-      s += i % 2 == 0 ? "W[" : "B[";
-      s += Point(rng) + "]C[variation]";
-      for (int j = 0; j < 5 + static_cast<int>(rng() % 15); ++j)
-        s += std::string(j % 2 == 0 ? ";B[" : ";W[") + Point(rng) + "]";
-      s += ")(";
-      ++open;
-    }
-  }
-  s += std::string(static_cast<std::size_t>(open), ')');
-  return s + ")";
-}
-
 
 // Many records, each a separate stream, as the library hands them over.
 // At least 5 MB of records, one stream each; total receives their size.

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -95,27 +96,33 @@ void TLibraryBrowser::AddRoots() {
 
 void TLibraryBrowser::AddDirNodes(QTreeWidgetItem* parent, TGosItem* first) {
   // Depth first without recursion: a library may nest folders very deeply.
+  // Folders is how many folders the rest of the list holds at most, so that a list of many
+  // records is left as soon as its folders are in (the top level keeps no count).
   struct TPending {
     QTreeWidgetItem* Parent;
     TGosItem* Item;
+    std::uint32_t Folders;
   };
-  std::vector<TPending> pending{{parent, first}};
+  const TGosItem* owner = first != nullptr ? first->Parent : nullptr;
+  std::vector<TPending> pending{{parent, first, owner != nullptr ? owner->SubFolders : UINT32_MAX}};
   const QIcon icon = FolderIcon();
   FTreeView->setUpdatesEnabled(false);
   while (!pending.empty()) {
     TPending p = pending.back();
     pending.pop_back();
-    for (TGosItem* item = p.Item; item != nullptr; item = item->Next) {
+    std::uint32_t folders = p.Folders;
+    for (TGosItem* item = p.Item; item != nullptr && folders > 0; item = item->Next) {
       if (item->Kind != kGosFolder)
         continue;
+      --folders;
       auto* node = new QTreeWidgetItem(p.Parent, {GbkText(item->Name)});
       node->setIcon(0, icon);
       node->setData(0, kEntryRole, QVariant::fromValue(reinterpret_cast<quintptr>(item)));
       if (item->FirstChild != nullptr) {
         // The rest of this list waits until the folder's own children are in.
         if (item->Next != nullptr)
-          pending.push_back({p.Parent, item->Next});
-        pending.push_back({node, item->FirstChild});
+          pending.push_back({p.Parent, item->Next, folders});
+        pending.push_back({node, item->FirstChild, item->SubFolders});
         break;
       }
     }
@@ -240,11 +247,15 @@ std::unique_ptr<TTOQFile> ReadLibraryFile(const QString& path, QString& error) {
     error = file.errorString();
     return nullptr;
   }
-  const QByteArray bytes = file.readAll();
+  // Read straight into the one buffer the library keeps: a big library is never copied.
+  std::string bytes(static_cast<std::size_t>(std::max<qint64>(file.size(), 0)), '\0');
+  if (file.read(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+    error = file.errorString();
+    return nullptr;
+  }
   auto library = std::make_unique<TTOQFile>();
-  TMemoryStream stream(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   try {
-    library->LoadFromStream(stream);
+    library->LoadFromBytes(std::move(bytes));
   } catch (const ETOQError& e) {
     error = QString::fromUtf8(e.what());
     return nullptr;

@@ -14,9 +14,7 @@
 namespace {
 
 QByteArray RecordBytes(const TGosItem& record) {
-  if (record.SgfStream == nullptr)
-    return {};
-  const std::string& bytes = record.SgfStream->Bytes();
+  const std::string_view bytes = record.SgfText.Bytes();
   return QByteArray(bytes.data(), qsizetype(bytes.size()));
 }
 

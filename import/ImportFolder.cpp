@@ -151,7 +151,7 @@ bool ImportSgfPaths(const std::vector<fs::path>& paths, TTOQFile& library, TImpo
     for (TImportedRecord& rec : records) {
       TGosItem* item = built.AddItem(parent, kGosRecord, LibraryName(rec.Name));
       item->GosType = rec.Problem ? kGosProblem : kGosGame;
-      item->SgfStream->Assign(std::move(rec.Sgf));
+      item->SgfText.Assign(rec.Sgf);
     }
     report.Files.push_back(std::move(r));
     ++done;
@@ -171,14 +171,6 @@ bool ImportSgfPaths(const std::vector<fs::path>& paths, TTOQFile& library, TImpo
     if ((*f)->FirstChild == nullptr)
       built.DeleteItem(*f);
 
-  // Adopt the new entries after the library's own.
-  TGosItem* last = library.First;
-  while (last != nullptr && last->Next != nullptr)
-    last = last->Next;
-  if (built.First != nullptr) {
-    (last != nullptr ? last->Next : library.First) = built.First;
-    built.First->Prev = last;
-    built.First = nullptr;
-  }
+  library.Adopt(built);
   return true;
 }

@@ -18,6 +18,10 @@ public:
 
   //Set the read position back to the first byte.
   virtual void Rewind() = 0;
+
+  //The whole data, when it lies in memory for as long as the stream lives, so that a reader can
+  //work on it in place; false (and bytes unchanged) for a stream that can only be read.
+  virtual bool InMemory(std::string_view& bytes) const;
 };
 
 // A stream over bytes held in memory; it owns a copy of them.
@@ -29,6 +33,7 @@ public:
   bool ReadByte(std::uint8_t& b) override;
   std::size_t Read(std::uint8_t* buffer, std::size_t count) override;
   void Rewind() override { FPosition = 0; }
+  bool InMemory(std::string_view& bytes) const override;
 
   //The whole content, whatever the read position.
   const std::string& Bytes() const { return FData; }
@@ -39,5 +44,21 @@ public:
 
 private:
   std::string FData;
+  std::size_t FPosition = 0;
+};
+
+// A stream over bytes held elsewhere, which must outlive it: a record's text in its library.
+class TViewStream final : public TGoStream {
+public:
+  //Read the given bytes, which are not copied.
+  explicit TViewStream(std::string_view bytes) : FData(bytes) {}
+
+  bool ReadByte(std::uint8_t& b) override;
+  std::size_t Read(std::uint8_t* buffer, std::size_t count) override;
+  void Rewind() override { FPosition = 0; }
+  bool InMemory(std::string_view& bytes) const override;
+
+private:
+  std::string_view FData;
   std::size_t FPosition = 0;
 };

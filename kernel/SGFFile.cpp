@@ -1,5 +1,6 @@
 #include "SGFFile.h"
 
+#include <array>
 #include <bit>
 #include <functional>
 
@@ -26,6 +27,16 @@ constexpr std::size_t kScannedProps = 8;
 
 TSGFFile::TSGFFile(TGoStream& stream) : Stream(stream) {
   Stream.Rewind();
+  std::string_view bytes;
+  if (!Stream.InMemory(bytes)) {
+    std::array<std::uint8_t, 65536> buffer;
+    while (const std::size_t n = Stream.Read(buffer.data(), buffer.size()))
+      FOwned.append(reinterpret_cast<const char*>(buffer.data()), n);
+    bytes = FOwned;
+  }
+  FFirst = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  FPos = FFirst;
+  FLast = FFirst + bytes.size();
 }
 
 TSGFFile::~TSGFFile() {
@@ -39,19 +50,15 @@ TGoNode* TSGFFile::TakeRoot() {
   return r;
 }
 
-void TSGFFile::ReadChar(bool raw) {
+// The step every byte takes, so it is kept small enough to be inlined where it is used.
+inline void TSGFFile::ReadChar(bool raw) {
   do {
-    if (FBufPos == FBufLen) {
-      FBufLen = FEnd ? 0 : Stream.Read(FBuffer.data(), FBuffer.size());
-      FBufPos = 0;
-      FBytesRead += FBufLen;
-      if (FBufLen == 0) {
-        FEnd = true;
-        Ch = 255;
-        return;
-      }
+    if (FPos == FLast) {
+      FEnd = true;
+      Ch = 255;
+      return;
     }
-    Ch = FBuffer[FBufPos++];
+    Ch = *FPos++;
   } while (!raw && IsSgfSpace(static_cast<char>(Ch)));
 }
 
@@ -60,32 +67,50 @@ void TSGFFile::ReadChar(bool raw) {
    outgrow its allowance; no real record comes near it. */
 void TSGFFile::Spend(std::size_t bytes) {
   FTreeBytes += bytes;
-  if (FTreeBytes > kTreeBytesPerByte * (FBytesRead - (FBufLen - FBufPos)) + kTreeAllowance && Refusal.empty())
+  if (FTreeBytes > kTreeBytesPerByte * static_cast<std::size_t>(FPos - FFirst) + kTreeAllowance && Refusal.empty())
     Refuse();
 }
 
 void TSGFFile::Refuse() {
-  const std::size_t consumed = FBytesRead - (FBufLen - FBufPos);
+  const auto consumed = static_cast<std::size_t>(FPos - FFirst);
   Refusal = "the text is damaged: after " + std::to_string(consumed) + " bytes its game tree would need " +
             std::to_string(FTreeBytes) + " bytes of memory (at most " + std::to_string(kTreeBytesPerByte) +
             " per byte of text are allowed)";
   FEnd = true;
-  FBufPos = FBufLen = 0;
+  FPos = FLast;
   Ch = 255;
 }
 
 void TSGFFile::ReadIdent(std::string& name) {
   while (!AtEnd() && IsUpper(Ch)) {
+    const std::uint8_t* end = FPos;
+    while (end < FLast && IsUpper(*end))
+      ++end;
     name.push_back(static_cast<char>(Ch));
+    name.append(reinterpret_cast<const char*>(FPos), static_cast<std::size_t>(end - FPos));
+    FPos = end;
     ReadChar(false);
   }
 }
 
-bool TSGFFile::ReadValue(std::string& text) {
-  text.clear();
+// A value without escapes, the usual kind, is a slice of the text; one with escapes is FEscaped.
+bool TSGFFile::ReadValue(std::string_view& value) {
   if (AtEnd() || Ch != '[')
     return false;
   ReadChar(false);
+  if (AtEnd())
+    return false;
+  const std::uint8_t* start = FPos - 1;
+  const std::uint8_t* end = start;
+  while (end < FLast && *end != ']' && *end != '\\')
+    ++end;
+  if (end < FLast && *end == ']') {
+    value = std::string_view(reinterpret_cast<const char*>(start), static_cast<std::size_t>(end - start));
+    FPos = end + 1;
+    ReadChar(false);
+    return true;
+  }
+  FEscaped.clear();
   while (!AtEnd() && Ch != ']') {
     if (Ch == '\\') {
       ReadChar(true);
@@ -93,17 +118,18 @@ bool TSGFFile::ReadValue(std::string& text) {
         break;
     }
     // Copy the plain run up to the next bracket or escape in one step.
-    std::size_t end = FBufPos;
-    while (end < FBufLen && FBuffer[end] != ']' && FBuffer[end] != '\\')
+    end = FPos;
+    while (end < FLast && *end != ']' && *end != '\\')
       ++end;
-    text.push_back(static_cast<char>(Ch));
-    text.append(reinterpret_cast<const char*>(FBuffer.data() + FBufPos), end - FBufPos);
-    FBufPos = end;
+    FEscaped.push_back(static_cast<char>(Ch));
+    FEscaped.append(reinterpret_cast<const char*>(FPos), static_cast<std::size_t>(end - FPos));
+    FPos = end;
     ReadChar(true);
   }
   if (AtEnd())
     return false;
   ReadChar(false);
+  value = FEscaped;
   return true;
 }
 
@@ -149,8 +175,8 @@ void TSGFFile::IndexOpenProp(std::size_t index) {
 
 // The same as AddProp on Cur, but at constant cost however many properties and values it holds.
 std::size_t TSGFFile::AddValue(std::size_t prop, std::string_view name, std::string_view text) {
-  auto* v = new TGoValue;
-  v->Text = text;
+  // Made with their text rather than assigned it: constructing a short string is a plain copy.
+  auto* v = new TGoValue{nullptr, nullptr, std::string(text)};
   Spend(TRecordPool<sizeof(TGoValue)>::kSlotSize + HeapBytes(v->Text));
   if (prop == kNoProp)
     prop = FindOpenProp(name);
@@ -161,9 +187,7 @@ std::size_t TSGFFile::AddValue(std::size_t prop, std::string_view name, std::str
     open.Last = v;
     return prop;
   }
-  auto* p = new TGoProp;
-  p->Name = name;
-  p->Values = v;
+  auto* p = new TGoProp{nullptr, nullptr, std::string(name), v};
   Spend(TRecordPool<sizeof(TGoProp)>::kSlotSize + HeapBytes(p->Name));
   if (FProps.empty()) {
     Cur->Payload.Props = p;
@@ -180,7 +204,7 @@ void TSGFFile::ReadNode() {
   FProps.clear();
   FPropSlots.clear();
   std::string name;
-  std::string text;
+  std::string_view text;
   for (;;) {
     if (!AtEnd() && IsUpper(Ch)) {
       name.clear();

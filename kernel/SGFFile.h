@@ -3,7 +3,6 @@
 #include "GoStream.h"
 #include "GoTree.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,7 +18,7 @@ public:
   // ...beyond this allowance, which small texts of empty nodes and levels may use up.
   static constexpr std::size_t kTreeAllowance = 16u << 20;
 
-  //Remember the stream and set its position to 0.
+  //Remember the stream and read it from its first byte (in place when it lies in memory).
   explicit TSGFFile(TGoStream& stream);
   //Frees a tree that was parsed but not taken over.
   ~TSGFFile();
@@ -54,7 +53,7 @@ private:
   void ReadChar(bool raw);
   void SkipToStructure();
   void ReadIdent(std::string& name);
-  bool ReadValue(std::string& text);
+  bool ReadValue(std::string_view& value);
   void ReadNode();
   void ReadTree();
   void AddElement(std::uint8_t kind);
@@ -71,10 +70,13 @@ private:
   // For a node with many properties, FProps by name: an open-addressing table of index + 1
   // (0 for a free slot), a power of two at least twice as large as FProps; empty otherwise.
   std::vector<std::uint32_t> FPropSlots;
-  std::array<std::uint8_t, 65536> FBuffer;
-  std::size_t FBufPos = 0;
-  std::size_t FBufLen = 0;
-  std::size_t FBytesRead = 0;  // bytes taken from the stream so far
+  // The text is read in place: [FFirst, FLast) with FPos after the current byte. A stream whose
+  // bytes are not in memory is first read whole into FOwned.
+  std::string FOwned;
+  const std::uint8_t* FFirst = nullptr;
+  const std::uint8_t* FPos = nullptr;
+  const std::uint8_t* FLast = nullptr;
+  std::string FEscaped;        // the last value read, when it held escapes
   std::size_t FTreeBytes = 0;  // memory of the tree built so far
   bool FEnd = false;
 };

@@ -16,6 +16,17 @@ std::string EscapedBytes(std::string_view bytes) {
   return s;
 }
 
+namespace {
+
+std::uint32_t CountFolders(const TGosItem* e) {
+  std::uint32_t n = 0;
+  for (; e != nullptr; e = e->Next)
+    n += e->Kind == kGosFolder ? 1 : 0;
+  return n;
+}
+
+}  // namespace
+
 std::string CheckLibraryTree(const TTOQFile& library) {
   if (library.First != nullptr && (library.First->Prev != nullptr || library.First->Parent != nullptr))
     return "the first top-level entry has a Prev or a Parent";
@@ -33,10 +44,12 @@ std::string CheckLibraryTree(const TTOQFile& library) {
       fault = "its parent is not a folder";
     else if (e.Name.size() > kMaxGosName)
       fault = "name longer than 255 bytes";
-    else if (e.Kind == kGosRecord && (e.SgfStream == nullptr || e.FirstChild != nullptr))
-      fault = "a record without a text stream or with children";
-    else if (e.Kind != kGosRecord && e.SgfStream != nullptr)
-      fault = "a text stream on an entry that is no record";
+    else if (e.Kind == kGosRecord && e.FirstChild != nullptr)
+      fault = "a record with children";
+    else if (e.Kind != kGosRecord && e.SgfText.Size() != 0)
+      fault = "a text on an entry that is no record";
+    else if (e.Kind == kGosFolder && e.SubFolders != CountFolders(e.FirstChild))
+      fault = "its count of sub-folders is wrong";
     else if (e.Kind != kGosFolder && e.FirstChild != nullptr)
       fault = "children under an entry that is no folder";
     faultIndex = index++;
@@ -52,8 +65,8 @@ std::string DumpLibrary(const TTOQFile& library) {
     out += std::to_string(depth) + " kind " + std::to_string(e.Kind) + " \"" + EscapedBytes(e.Name) + "\"";
     out += " type " + std::to_string(e.GosType) + " reserved " + std::to_string(e.Reserved);
     out += " result " + std::to_string(e.Result) + " voice \"" + EscapedBytes(e.VoiceName) + "\"";
-    if (e.SgfStream != nullptr)
-      out += " text \"" + EscapedBytes(e.SgfStream->Bytes()) + "\"";
+    if (e.Kind == kGosRecord)
+      out += " text \"" + EscapedBytes(e.SgfText.Bytes()) + "\"";
     out += '\n';
   });
   return out;

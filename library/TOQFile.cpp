@@ -93,15 +93,41 @@ TTOQFile::~TTOQFile() {
 }
 
 void TTOQFile::LoadFromStream(TGoStream& stream) {
-  const std::string bytes = ReadRest(stream);
+  LoadFromBytes(ReadRest(stream));
+}
+
+void TTOQFile::LoadFromBytes(std::string bytes) {
   if (bytes.size() < kMagic.size() || std::string_view(bytes).substr(0, kMagic.size()) != kMagic)
     throw ETOQError(0, "the file does not begin with the magic \"TOQ\" and a zero byte");
 
   // Everything is read into a library of its own; only a complete tree is swapped in, and the
   // old tree then goes with the temporary (as does a partial tree when reading throws).
+  // The bytes are held on the heap, where moving the library never moves them.
   TTOQFile fresh;
-  fresh.ReadLists(bytes, kMagic.size());
+  fresh.FBuffers = std::make_unique<TBuffer>(TBuffer{std::move(bytes), nullptr});
+  fresh.ReadLists(fresh.FBuffers->Bytes, kMagic.size());
   std::swap(First, fresh.First);
+  std::swap(FBuffers, fresh.FBuffers);
+  FLastAdded = nullptr;
+}
+
+void TTOQFile::Adopt(TTOQFile& other) {
+  if (other.FBuffers != nullptr) {
+    std::unique_ptr<TBuffer>* end = &other.FBuffers;
+    while (*end != nullptr)
+      end = &(*end)->Next;
+    *end = std::move(FBuffers);
+    FBuffers = std::move(other.FBuffers);
+  }
+  if (other.First == nullptr)
+    return;
+  TGosItem* last = First;
+  while (last != nullptr && last->Next != nullptr)
+    last = last->Next;
+  (last != nullptr ? last->Next : First) = other.First;
+  other.First->Prev = last;
+  other.First = nullptr;
+  other.FLastAdded = nullptr;
   FLastAdded = nullptr;
 }
 
@@ -144,7 +170,7 @@ void TTOQFile::ReadLists(std::string_view bytes, std::size_t start) {
       item->Reserved = in.Byte("a record's reserved byte");
       const std::int32_t length = in.Int32("a record's text length");
       if (length > 0)
-        item->SgfStream->Assign(std::string(in.Take(static_cast<std::size_t>(length), "a record's text")));
+        item->SgfText.Refer(in.Take(static_cast<std::size_t>(length), "a record's text"));
     } else if (kind == kGosFolder) {
       openList(item);  // may move the stack: list is not used after this
     }
@@ -155,9 +181,9 @@ TGosItem* TTOQFile::LinkNew(TGosItem* parent, TGosItem* last, std::uint8_t kind,
   auto item = std::make_unique<TGosItem>();
   item->Kind = kind;
   item->Name.assign(name.substr(0, kMaxGosName));
-  if (kind == kGosRecord)
-    item->SgfStream = std::make_unique<TMemoryStream>();
   item->Parent = parent;
+  if (kind == kGosFolder && parent != nullptr)
+    ++parent->SubFolders;
   item->Prev = last;
   TGosItem* e = item.release();
   if (last != nullptr)
@@ -187,6 +213,8 @@ TGosItem* TTOQFile::AddItem(TGosItem* parent, std::uint8_t kind, std::string_vie
 void TTOQFile::DeleteItem(TGosItem* item) {
   if (item == nullptr)
     return;
+  if (item->Kind == kGosFolder && item->Parent != nullptr)
+    --item->Parent->SubFolders;
   if (item->Next != nullptr)
     item->Next->Prev = item->Prev;
   if (item->Prev != nullptr)
@@ -203,6 +231,9 @@ void TTOQFile::DeleteItem(TGosItem* item) {
 void TTOQFile::DeleteChain(TGosItem* item) {
   if (item == nullptr)
     return;
+  if (item->Parent != nullptr)
+    for (const TGosItem* e = item; e != nullptr; e = e->Next)
+      item->Parent->SubFolders -= e->Kind == kGosFolder ? 1 : 0;
   if (item->Prev != nullptr)
     item->Prev->Next = nullptr;
   else if (item->Parent != nullptr)
@@ -230,6 +261,8 @@ int TTOQFile::ClearResults(TGosItem* folder) {
 }
 
 void TTOQFile::LoadRecord(TGosItem* item, TGoKernel& kernel) {
-  if (item != nullptr && item->Kind == kGosRecord && item->SgfStream != nullptr)
-    kernel.LoadFromStream(*item->SgfStream);
+  if (item != nullptr && item->Kind == kGosRecord) {
+    TViewStream stream(item->SgfText.Bytes());
+    kernel.LoadFromStream(stream);
+  }
 }

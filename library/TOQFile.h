@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -38,6 +39,12 @@ public:
   //as it was (results included). Counts and text lengths are signed; 0 or below means none.
   //Bytes after the top-level list are ignored. Nesting costs heap, never stack.
   void LoadFromStream(TGoStream& stream);
+  //The same for a whole file's bytes, which the library takes over and keeps while it holds the
+  //tree read from them: record texts are slices of them, so nothing is copied.
+  void LoadFromBytes(std::string bytes);
+  //Move every top-level entry of other, with the bytes their texts refer to, after the last
+  //top-level entry here; other is left empty.
+  void Adopt(TTOQFile& other);
 
   //Append a new entry (name cut to 255 bytes) as the last child of parent, or as the last
   //top-level entry when parent is nil. Nil, and nothing added, when parent is a record or an
@@ -57,6 +64,12 @@ public:
   TGosItem* First = nullptr;  // the first top-level entry; nil when the library is empty
 
 private:
+  // Bytes that record texts refer to: those of the file read, and of libraries adopted.
+  struct TBuffer {
+    std::string Bytes;
+    std::unique_ptr<TBuffer> Next;
+  };
+
   //Link a new entry after last (the parent's current last child, or nil when it has none).
   TGosItem* LinkNew(TGosItem* parent, TGosItem* last, std::uint8_t kind, std::string_view name);
   void ReadLists(std::string_view bytes, std::size_t start);
@@ -64,4 +77,5 @@ private:
   // The entry AddItem appended last, so that filling a folder in order costs no walk along
   // its children. Cleared whenever entries are freed.
   TGosItem* FLastAdded = nullptr;
+  std::unique_ptr<TBuffer> FBuffers;
 };

@@ -352,8 +352,8 @@ int SheetPages(int count, int perPage) {
 std::vector<TSheetProblem> ListProblems(const std::vector<const TGosItem*>& records) {
   std::vector<TSheetProblem> problems;
   for (const TGosItem* e : records)
-    if (e->Kind == kGosRecord && e->GosType == kGosProblem && e->SgfStream != nullptr)
-      problems.push_back({GbkText(e->Name), e->SgfStream->Bytes()});
+    if (e->Kind == kGosRecord && e->GosType == kGosProblem)
+      problems.push_back({GbkText(e->Name), std::string(e->SgfText.Bytes())});
   return problems;
 }
 

@@ -56,7 +56,7 @@ TEST(BuiltInLibrary, HoldsThreeFoldersOfProvedProblems) {
         EXPECT_GT(kernel.CountKeyLeaves(kernel.Root, open), 0) << "no line ends in a correct answer";
       }
       // The stored GBK bytes, read by the verifier in the character set the record declares.
-      const TVerifyReport report = VerifyProblem(item->SgfStream->Bytes());
+      const TVerifyReport report = VerifyProblem(item->SgfText.Bytes());
       const auto listed = unproved.find((GbkText(folder->Name) + u'/' + GbkText(item->Name)).toStdString());
       if (listed == unproved.end())
         EXPECT_TRUE(report.Ok) << report.Error;

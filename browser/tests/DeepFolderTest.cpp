@@ -35,7 +35,7 @@ void FillDeepLibrary(TTOQFile& library) {
   TGosItem* folder = nullptr;
   for (int level = 0; level < kLevels; ++level)
     folder = library.AddItem(folder, kGosFolder, std::to_string(level));
-  library.AddItem(folder, kGosRecord, "bottom")->SgfStream = std::make_unique<TMemoryStream>("(;SZ[9])");
+  library.AddItem(folder, kGosRecord, "bottom")->SgfText.Assign("(;SZ[9])");
 }
 
 // The browser's controls in a shown window, its two roots empty.

@@ -12,7 +12,7 @@ std::string Gbk(const QString& text) {
 void AddRecord(TGosItem* folder, const QString& name, std::uint8_t type, const char* sgf) {
   TGosItem* item = SysLibrary.AddItem(folder, kGosRecord, Gbk(name));
   item->GosType = type;
-  item->SgfStream = std::make_unique<TMemoryStream>(sgf);
+  item->SgfText.Assign(sgf);
 }
 
 void FillTestLibrary() {

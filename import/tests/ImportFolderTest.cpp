@@ -48,9 +48,9 @@ std::string Outline(const TTOQFile& library) {
       path.push_back(shown);
       return;
     }
-    const std::string& sgf = e.SgfStream->Bytes();
+    const std::string_view sgf = e.SgfText.Bytes();
     std::size_t keys = 0;
-    for (std::size_t at = sgf.find("KEY["); at != std::string::npos; at = sgf.find("KEY[", at + 1))
+    for (std::size_t at = sgf.find("KEY["); at != std::string_view::npos; at = sgf.find("KEY[", at + 1))
       ++keys;
     out += name + shown + ": " + std::to_string(keys) + (e.GosType == kGosProblem ? " problem\n" : " game\n");
   });

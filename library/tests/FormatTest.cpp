@@ -21,7 +21,7 @@ TEST(Format, WorkedExampleLoads) {
   EXPECT_EQ(a->Parent, nullptr);
   EXPECT_EQ(a->Prev, nullptr);
   EXPECT_EQ(a->Next, nullptr);
-  EXPECT_EQ(a->SgfStream, nullptr);
+  EXPECT_EQ(a->SgfText.Size(), 0u);
 
   TGosItem* b = a->FirstChild;
   ASSERT_NE(b, nullptr);
@@ -146,7 +146,7 @@ TEST(Format, WriterRoundTrip) {
   TGosItem* inner = library.AddItem(top, kGosFolder, "inner");
   library.AddItem(inner, kGosFolder, "empty");
   TGosItem* r = library.AddItem(inner, kGosRecord, "r");
-  r->SgfStream->Assign("(;SZ[9];B[cc])");
+  r->SgfText.Assign("(;SZ[9];B[cc])");
   r->GosType = kGosGame;
   r->Reserved = 3;
   library.AddItem(top, 7, "odd");
@@ -162,4 +162,46 @@ TEST(Format, WriterRoundTrip) {
 
 TEST(Format, SysLibraryStartsEmpty) {
   EXPECT_EQ(SysLibrary.First, nullptr);
+}
+
+// Records refer to the bytes the library took over; a failed load must keep them (with the old
+// tree), and a library adopted into another must bring them along.
+TEST(Format, RecordTextsLiveAsLongAsTheirTree) {
+  TTOQFile library;
+  library.LoadFromBytes(TOQBytes().Magic().Count(2).Folder("F", 1).Record("r", "(;B[aa])").Record("s", "(;)").Bytes);
+  EXPECT_THROW(library.LoadFromBytes(TOQBytes().Magic().Count(1).Record("cut", "(;").Bytes.substr(0, 12)), ETOQError);
+  EXPECT_EQ(Text(Find(library, "F/r")), "(;B[aa])");
+
+  TTOQFile other;
+  {
+    TTOQFile loaded;
+    loaded.LoadFromBytes(TOQBytes().Magic().Count(1).Record("t", "(;W[bb])").Bytes);
+    other.AddItem(nullptr, kGosRecord, "own")->SgfText.Assign("(;C[x])");
+    other.Adopt(loaded);
+    EXPECT_EQ(loaded.First, nullptr);
+  }
+  library.Adopt(other);
+  EXPECT_EQ(Outline(library), "F{r=1/0:(;B[aa])} s=1/0:(;) own=1/0:(;C[x]) t=1/0:(;W[bb])");
+  EXPECT_EQ(CheckLibraryTree(library), "");
+}
+
+// Written piece by piece, a library is the same bytes however its texts fall against the pieces:
+// small ones gathered, ones near or above the piece size on either side of a boundary.
+TEST(Format, WriterHandsOutTheSameBytesInPieces) {
+  TTOQFile library;
+  TGosItem* folder = library.AddItem(nullptr, kGosFolder, "f");
+  for (const std::size_t size : {std::size_t{3}, std::size_t{65530}, std::size_t{65536}, std::size_t{70000}, std::size_t{1},
+                                 std::size_t{200000}})
+    library.AddItem(folder, kGosRecord, std::to_string(size))->SgfText.Assign(std::string(size, 'x'));
+  std::string joined;
+  std::size_t pieces = 0;
+  WriteTOQ(library, [&](std::string_view part) {
+    joined.append(part);
+    ++pieces;
+  });
+  EXPECT_EQ(joined, WriteTOQ(library));
+  EXPECT_GT(pieces, 3u);
+  TTOQFile copy;
+  LoadBytes(copy, joined);
+  EXPECT_EQ(DumpLibrary(copy), DumpLibrary(library));
 }

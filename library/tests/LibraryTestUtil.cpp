@@ -53,7 +53,7 @@ TGosItem* Find(const TTOQFile& library, std::string_view path) {
 }
 
 std::string Text(const TGosItem* record) {
-  return record != nullptr && record->SgfStream != nullptr ? record->SgfStream->Bytes() : std::string();
+  return record != nullptr ? std::string(record->SgfText.Bytes()) : std::string();
 }
 
 std::string Outline(const TTOQFile& library) {

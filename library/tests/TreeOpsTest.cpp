@@ -28,10 +28,9 @@ TEST(AddItem, AppendsTopLevelEntriesInOrderWithDefaults) {
     EXPECT_EQ(e->Reserved, 0);
     EXPECT_EQ(e->FirstChild, nullptr);
   }
-  EXPECT_EQ(f->SgfStream, nullptr);
-  ASSERT_NE(r->SgfStream, nullptr);
-  EXPECT_EQ(r->SgfStream->Size(), 0u);
-  EXPECT_EQ(x->SgfStream, nullptr);
+  EXPECT_EQ(f->SgfText.Size(), 0u);
+  EXPECT_EQ(r->SgfText.Size(), 0u);
+  EXPECT_EQ(x->SgfText.Size(), 0u);
   EXPECT_EQ(CheckLibraryTree(library), "");
 }
 
@@ -199,10 +198,30 @@ TEST(LoadRecord, HandsTheTextToTheKernel) {
   kernel.NewRecord(kBlack);
   library.LoadRecord(r, kernel);
   EXPECT_EQ(TreeToSgf(kernel.Root), "(;SZ[9];B[cc];W[gg])");
-  EXPECT_EQ(r->SgfStream->Bytes(), "(;SZ[9];B[cc];W[gg])");
+  EXPECT_EQ(r->SgfText.Bytes(), "(;SZ[9];B[cc];W[gg])");
 
   // A folder or nothing leaves the kernel's record alone.
   library.LoadRecord(Find(library, "F"), kernel);
   library.LoadRecord(nullptr, kernel);
   EXPECT_EQ(TreeToSgf(kernel.Root), "(;SZ[9];B[cc];W[gg])");
+}
+
+// A folder's count of sub-folders follows every way entries come and go (CheckLibraryTree
+// recounts them), so a browser that trusts it never misses a folder.
+TEST(SubFolders, CountFollowsAddingAndDeleting) {
+  TTOQFile library;
+  LoadBytes(library, TOQBytes().Magic().Count(1).Folder("F", 4).Folder("a", 0).Record("r", "").Folder("b", 1)
+                         .Folder("c", 0).Folder("d", 0).Bytes);
+  TGosItem* f = Find(library, "F");
+  EXPECT_EQ(f->SubFolders, 3u);
+  EXPECT_EQ(Find(library, "F/b")->SubFolders, 1u);
+  library.AddItem(f, kGosFolder, "e");
+  library.AddItem(f, kGosRecord, "s");
+  EXPECT_EQ(f->SubFolders, 4u);
+  library.DeleteItem(Find(library, "F/a"));
+  EXPECT_EQ(f->SubFolders, 3u);
+  EXPECT_EQ(CheckLibraryTree(library), "");
+  library.DeleteChain(Find(library, "F/b"));  // b, d, e and s
+  EXPECT_EQ(f->SubFolders, 0u);
+  EXPECT_EQ(CheckLibraryTree(library), "");
 }

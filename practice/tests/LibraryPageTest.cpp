@@ -44,7 +44,7 @@ TEST_F(LibraryPageTest, OpeningALibraryFileAddsARoot) {
   TTOQFile extra;
   TGosItem* folder = extra.AddItem(nullptr, kGosFolder, Gbk(QStringLiteral("我的题")));
   TGosItem* record = extra.AddItem(folder, kGosRecord, Gbk(QStringLiteral("一")));
-  record->SgfStream = std::make_unique<TMemoryStream>("(;SZ[19]AB[aa];W[ba])");
+  record->SgfText.Assign("(;SZ[19]AB[aa];W[ba])");
   const QString good = FDir.filePath(QStringLiteral("mine.toq"));
   QFile file(good);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -254,7 +254,7 @@ void PackFolder(const fs::path& dir, TTOQFile& library, TCharsets& charsets, TWa
         throw EPackError(Shown(path) + ": the text is too long for a library record (at most 2 GB)");
       TGosItem* item = library.AddItem(here.Folder, kGosRecord, r.Name);
       item->GosType = allGames || games.count(stem) != 0 ? kGosGame : kGosProblem;
-      item->SgfStream->Assign(std::move(text));
+      item->SgfText.Assign(text);
     }
     for (auto c = children.rbegin(); c != children.rend(); ++c)
       pending.push_back(std::move(*c));
@@ -352,7 +352,7 @@ void ExtractInto(const TTOQFile& library, const fs::path& root, TCharsets& chars
           warnings.push_back(shown + ": the reserved byte " + std::to_string(e->Reserved) + " is not kept");
         if (e->GosType == kGosGame)
           gameList += file.substr(0, file.size() - std::string_view(".sgf").size()) + "\n";
-        WriteNewFile(here.Dir / file, e->SgfStream->Bytes());
+        WriteNewFile(here.Dir / file, e->SgfText.Bytes());
       } else {
         warnings.push_back(here.Shown + "\"" + EscapedBytes(e->Name) + "\": an entry of kind " +
                            std::to_string(e->Kind) + " holds nothing; skipped");
@@ -410,7 +410,7 @@ TLibraryCounts CountLibrary(const TTOQFile& library) {
       ++n.Folders;
     } else if (e.Kind == kGosRecord) {
       ++(e.GosType == kGosProblem ? n.Problems : e.GosType == kGosGame ? n.Games : n.OtherRecords);
-      n.TextBytes += e.SgfStream->Size();
+      n.TextBytes += e.SgfText.Size();
     } else {
       ++n.OtherEntries;
     }
@@ -457,7 +457,7 @@ void ListLibrary(const TTOQFile& library, std::ostream& out, TCharsets& charsets
       out << "game record";
     else
       out << "record type " << int(e.GosType);
-    out << ", " << Count(e.SgfStream->Size(), "byte", "bytes");
+    out << ", " << Count(e.SgfText.Size(), "byte", "bytes");
     if (e.Reserved != 0)
       out << ", reserved byte " << int(e.Reserved);
     out << "]\n";
@@ -484,6 +484,10 @@ void ReadLibraryFile(const fs::path& file, TTOQFile& library) {
 }
 
 void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
+  WriteFileAtomically(file, [bytes](const TByteSink& sink) { sink(bytes); });
+}
+
+std::size_t WriteFileAtomically(const fs::path& file, const std::function<void(const TByteSink&)>& write) {
   const std::string fail = "cannot write " + Shown(file) + ": ";
   fs::path temp;
   int raw = -1;
@@ -498,7 +502,19 @@ void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
   }
   TFd fd(raw);
   int error = 0;
-  if (!WriteAll(fd.Get(), bytes) || ::fsync(fd.Get()) != 0)
+  std::size_t written = 0;
+  try {
+    write([&](std::string_view part) {
+      if (error == 0 && !WriteAll(fd.Get(), part))
+        error = errno;
+      written += part.size();
+    });
+  } catch (...) {
+    fd.Close();
+    ::unlink(temp.c_str());
+    throw;
+  }
+  if (error == 0 && ::fsync(fd.Get()) != 0)
     error = errno;
   if (const int closeError = fd.Close(); error == 0)
     error = closeError;
@@ -508,6 +524,7 @@ void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
     ::unlink(temp.c_str());
     throw EPackError(fail + SystemError(error));
   }
+  return written;
 }
 
 /* Written as compilers write them for make and Ninja: a blank or a tab is escaped with a

@@ -4,9 +4,11 @@
 
 #include "Charset.h"
 #include "TOQFile.h"
+#include "TOQWriter.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
@@ -61,6 +63,8 @@ void ReadLibraryFile(const std::filesystem::path& file, TTOQFile& library);
 //Replace file by bytes all at once: the bytes go to a temporary file beside it, which is then
 //renamed over it. Nothing is left behind on failure. Throws EPackError.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+//The same for bytes that write hands to the sink it is given as it makes them; answers how many.
+std::size_t WriteFileAtomically(const std::filesystem::path& file, const std::function<void(const TByteSink&)>& write);
 
 //A make-style dependency file: target depends on every input. Throws EPackError for a name
 //holding a line break, which no dependency file can hold.

@@ -111,15 +111,15 @@ int Pack(const fs::path& dir, const fs::path& output, const std::optional<fs::pa
     throw EPackError("cannot write " + output.string() + ": it is a folder");
   PackFolder(dir, library, charsets, warnings, depfile ? &inputs : nullptr);
   PrintWarnings(warnings);
-  const std::string bytes = WriteTOQ(library);
   const std::string dependencies = depfile ? DepfileText(output, inputs) : std::string();  // may refuse a name
-  WriteFileAtomically(output, bytes);
+  const std::size_t size =
+      WriteFileAtomically(output, [&library](const TByteSink& sink) { WriteTOQ(library, sink); });
   if (depfile)
     WriteFileAtomically(*depfile, dependencies);
   if (verbose) {
     const TLibraryCounts n = CountLibrary(library);
     std::cout << "Packed " << n.Folders << " folders and " << n.Problems + n.Games << " records (" << n.Problems
-              << " problems, " << n.Games << " game records) into " << output.string() << " (" << bytes.size()
+              << " problems, " << n.Games << " game records) into " << output.string() << " (" << size
               << " bytes)\n";
   }
   return 0;
@@ -141,7 +141,7 @@ int Import(const std::vector<std::string>& operands, const fs::path& output, boo
   TImportOptions options;
   options.FirstLineAnswers = firstLine;
   ImportSgfPaths(paths, library, report, options);
-  WriteFileAtomically(output, WriteTOQ(library));
+  WriteFileAtomically(output, [&library](const TByteSink& sink) { WriteTOQ(library, sink); });
   const std::string text = ReportText(report);
   if (reportFile)
     WriteFileAtomically(*reportFile, text);

@@ -83,11 +83,11 @@ TEST(Pack, FoldersRecordsOrderAndTypes) {
   EXPECT_EQ(practice->Name, "\xCF\xB0\xCC\xE2\xD1\xB5\xC1\xB7");
   const TGosItem* first = practice->FirstChild->Next->Next->FirstChild;
   EXPECT_EQ(first->Name, "1");
-  EXPECT_EQ(first->SgfStream->Bytes(), "(;GM[1]CA[gb2312]SZ[9]C[" + Gbk("第一题") + "];B[ee])");
+  EXPECT_EQ(first->SgfText.Bytes(), "(;GM[1]CA[gb2312]SZ[9]C[" + Gbk("第一题") + "];B[ee])");
   const TGosItem* b = practice->FirstChild->FirstChild->Next;
   EXPECT_EQ(b->Name, "b");
-  EXPECT_EQ(b->SgfStream->Bytes(), "(;CA[gb2312]C[\xBA\xDA\xCF\xC8])");
-  EXPECT_EQ(library.First->Next->Next->SgfStream->Bytes(), "(;)");
+  EXPECT_EQ(b->SgfText.Bytes(), "(;CA[gb2312]C[\xBA\xDA\xCF\xC8])");
+  EXPECT_EQ(library.First->Next->Next->SgfText.Bytes(), "(;)");
 }
 
 TEST(Pack, GamesMarkerListsNames) {
@@ -246,7 +246,7 @@ TEST(Pack, EmptyFolderGivesEmptyLibrary) {
 TEST(Extract, OnlyIntoANewOrEmptyFolder) {
   TTempDir tmp;
   TTOQFile library;
-  library.AddItem(nullptr, kGosRecord, "r")->SgfStream->Assign("(;)");
+  library.AddItem(nullptr, kGosRecord, "r")->SgfText.Assign("(;)");
   TCharsets charsets;
   TWarnings warnings;
 
@@ -270,7 +270,7 @@ TEST(Extract, ForeignLibrariesGetSafeNamesAndWarnings) {
   TTOQFile library;
   auto record = [&](TGosItem* parent, std::string_view name, std::uint8_t type = 1, std::uint8_t reserved = 0) {
     TGosItem* e = library.AddItem(parent, kGosRecord, name);
-    e->SgfStream->Assign("(;)");
+    e->SgfText.Assign("(;)");
     e->GosType = type;
     e->Reserved = reserved;
     return e;
@@ -349,7 +349,7 @@ TEST(List, OddEntriesDeepFoldersAndBadNames) {
   TGosItem* r = library.AddItem(nullptr, kGosRecord, "r");
   r->GosType = 9;
   r->Reserved = 4;
-  r->SgfStream->Assign("x");
+  r->SgfText.Assign("x");
   library.AddItem(nullptr, 5, "k");
   const std::string text = ListText(library);
   EXPECT_NE(text.find(std::string(64, ' ') + "32/\n" + std::string(64, ' ') + "(depth 33) 33/\n" +
@@ -405,8 +405,8 @@ TEST(ExtractHuge, ManySameNamedRecordsAreNumberedInOnePass) {
   TTOQFile library;
   constexpr int kRecords = 40000;
   for (int i = 0; i < kRecords; ++i)
-    library.AddItem(nullptr, kGosRecord, "x")->SgfStream->Assign("(;)");
-  library.AddItem(nullptr, kGosRecord, "x (3)")->SgfStream->Assign("(;B[aa])");
+    library.AddItem(nullptr, kGosRecord, "x")->SgfText.Assign("(;)");
+  library.AddItem(nullptr, kGosRecord, "x (3)")->SgfText.Assign("(;B[aa])");
   TTempDir tmp;
   TCharsets charsets;
   TWarnings warnings;
