@@ -68,7 +68,8 @@ std::vector<TPlanned> Plan(const std::vector<fs::path>& paths, TImportReport& re
     if (!error.empty()) {
       TFileReport r;
       r.Path = shown + "/";
-      r.Error = "cannot read the folder: " + error;
+      r.Failure = TImportFailure::FolderUnreadable;
+      r.Detail = error;
       report.Files.push_back(std::move(r));
     }
     std::vector<TDir> sub;
@@ -104,16 +105,16 @@ std::vector<TPlanned> Plan(const std::vector<fs::path>& paths, TImportReport& re
   return plan;
 }
 
-bool ReadBytes(const fs::path& file, std::string& bytes, std::string& error) {
+bool ReadBytes(const fs::path& file, std::string& bytes, TImportFailure& failure) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
-    error = "cannot open the file";
+    failure = TImportFailure::FileUnopenable;
     return false;
   }
   std::ostringstream s;
   s << in.rdbuf();
   if (in.bad()) {
-    error = "cannot read the file";
+    failure = TImportFailure::FileUnreadable;
     return false;
   }
   bytes = std::move(s).str();
@@ -140,13 +141,13 @@ bool ImportSgfPaths(const std::vector<fs::path>& paths, TTOQFile& library, TImpo
       continue;
     }
     std::string bytes;
-    std::string error;
+    TImportFailure failure = TImportFailure::None;
     std::vector<TImportedRecord> records;
     TFileReport r;
-    if (ReadBytes(p.Path, bytes, error))
+    if (ReadBytes(p.Path, bytes, failure))
       r = ImportSgfText(bytes, p.Path.stem().string(), options, records);
     else
-      r.Error = error;
+      r.Failure = failure;
     r.Path = p.Shown;
     for (TImportedRecord& rec : records) {
       TGosItem* item = built.AddItem(parent, kGosRecord, LibraryName(rec.Name));

@@ -1,69 +1,38 @@
-#include "AnswerMarks.h"
-#include "SgfImport.h"
+#include "ReportWords.h"
 
-namespace {
-
-std::string EncodingLine(const TFileReport& f) {
-  std::string s = f.Encoding;
-  switch (f.Source) {
-    case TCharsetSource::Ascii:
-      break;
-    case TCharsetSource::Bom:
-      s += " (byte order mark)";
-      break;
-    case TCharsetSource::Declared:
-      s += " (CA)";
-      break;
-    case TCharsetSource::Utf8:
-      s += " (valid UTF-8)";
-      break;
-    case TCharsetSource::Detected:
-      s += " (guessed, confidence " + std::to_string(f.Confidence) + ")";
-      break;
-  }
-  if (f.Overruled)
-    s += "; CA[" + f.Declared + "] overruled by the bytes";
-  return s;
-}
-
-}  // namespace
-
-std::string ReportText(const TImportReport& report) {
+std::string ReportText(const TImportReport& report, TReportLanguage language) {
+  const TReportWords& w = language == TReportLanguage::Chinese ? ChineseReportWords() : EnglishReportWords();
   std::string out;
   int files = 0;
   int unreadable = 0;
   int records = 0;
   int correct = 0;
+  auto notes = [&](const TFileReport& f) {
+    for (const TImportNote& n : f.Notes)
+      out += w.NoteLabel + w.Note(n) + "\n";
+  };
   for (const TFileReport& f : report.Files) {
     ++files;
     out += f.Path + "\n";
-    if (!f.Error.empty()) {
+    if (f.Failed()) {
       ++unreadable;
-      out += "  not imported: " + f.Error + (f.ErrorLine > 0 ? " (line " + std::to_string(f.ErrorLine) + ")" : "") +
-             "\n";
-      for (const std::string& n : f.Notes)
-        out += "  note: " + n + "\n";
+      out += w.NotImportedLabel + w.Failure(f) + (f.ErrorLine > 0 ? w.AtLine(f.ErrorLine) : "") + "\n";
+      notes(f);
       continue;
     }
     records += f.Records;
     correct += f.CorrectLines;
-    out += "  encoding: " + EncodingLine(f) + "\n";
-    out += "  convention: " + ConventionNames(f.Conventions) + (f.FirstLine ? " (first line taken as the answer)" : "") +
-           "\n";
-    out += "  records: " + std::to_string(f.Records) + " (" + std::to_string(f.Problems) + " problems, " +
-           std::to_string(f.Records - f.Problems) + " game records), correct lines: " +
-           std::to_string(f.CorrectLines) + "\n";
+    out += w.EncodingLabel + f.Encoding + w.EncodingFound(f) + "\n";
+    out += w.ConventionLabel + w.Convention(f) + "\n";
+    out += w.Counts(f) + "\n";
     if (!f.NoCorrectLine.empty()) {
-      out += "  problems with no correct line:";
-      for (const std::string& n : f.NoCorrectLine)
-        out += " " + n + ";";
-      out.back() = '\n';
+      out += w.NoCorrectLineLabel;
+      for (std::size_t i = 0; i < f.NoCorrectLine.size(); ++i)
+        out += (i > 0 ? w.NameSeparator : "") + f.NoCorrectLine[i];
+      out += "\n";
     }
-    for (const std::string& n : f.Notes)
-      out += "  note: " + n + "\n";
+    notes(f);
   }
-  out += "Total: " + std::to_string(files) + " files, " + std::to_string(unreadable) + " not imported, " +
-         std::to_string(records) + " records, " + std::to_string(correct) + " correct lines" +
-         (report.Cancelled ? "; cancelled, nothing imported" : "") + "\n";
+  out += w.Total(files, unreadable, records, correct, report.Cancelled) + "\n";
   return out;
 }

@@ -50,10 +50,9 @@ TFileReport ImportSgfText(std::string_view raw, std::string_view stem, const TIm
   r.Overruled = d.Overruled;
   r.Replaced = d.Replaced;
   if (d.Replaced > 0)
-    r.Notes.push_back(std::to_string(d.Replaced) + " bytes could not be decoded and show as \xEF\xBF\xBD" +
-                      " (the first at line " + std::to_string(LineOf(raw, d.FirstReplaced)) + ")");
+    r.Notes.push_back({TImportNoteKind::Undecodable, d.Replaced, LineOf(raw, d.FirstReplaced)});
   if (const std::size_t zero = d.Utf8.find('\0'); zero != std::string::npos) {
-    r.Error = "binary data, not SGF text";
+    r.Failure = TImportFailure::Binary;
     r.ErrorLine = LineOf(d.Utf8, zero);
     return r;
   }
@@ -65,7 +64,8 @@ TFileReport ImportSgfText(std::string_view raw, std::string_view stem, const TIm
   for (;;) {
     reader.Parse();
     if (!reader.Refusal.empty()) {
-      r.Error = reader.Refusal;
+      r.Failure = TImportFailure::Damaged;
+      r.Detail = reader.Refusal;
       r.ErrorLine = LineOf(d.Utf8, d.Utf8.size());
       return r;
     }
@@ -74,13 +74,12 @@ TFileReport ImportSgfText(std::string_view raw, std::string_view stem, const TIm
     trees.emplace_back(reader.TakeRoot());
   }
   if (trees.empty()) {
-    r.Error = "no SGF game tree: the text holds no \"(\"";
+    r.Failure = TImportFailure::NoGameTree;
     r.ErrorLine = 1;
     return r;
   }
   if (const std::size_t open = UnclosedTree(d.Utf8); open != std::string_view::npos)
-    r.Notes.push_back("the text ends inside the game tree opened at line " + std::to_string(LineOf(d.Utf8, open)) +
-                      "; read as far as it goes");
+    r.Notes.push_back({TImportNoteKind::UnclosedTree, 0, LineOf(d.Utf8, open)});
 
   TFileMarks marks;
   for (const TTree& t : trees)

@@ -23,10 +23,35 @@ struct TImportOptions {
   std::function<bool(std::size_t done, std::size_t total)> Progress;
 };
 
+// Why a file was not imported. The report words each reason in the reader's language.
+enum class TImportFailure {
+  None,              // imported
+  Binary,            // the text holds a zero byte
+  NoGameTree,        // the text holds no '('
+  Damaged,           // the SGF reader refused the text; Detail says why
+  FolderUnreadable,  // a folder could not be listed; Detail is the system's message
+  FileUnopenable,    // the file could not be opened
+  FileUnreadable,    // the file could not be read to its end
+};
+
+// What was repaired or skipped in a file that was imported all the same.
+enum class TImportNoteKind {
+  Undecodable,  // Count bytes no encoding could decode, the first at Line of the file's bytes
+  UnclosedTree, // the text ends inside the game tree opened at Line
+};
+
+// One repair, with its numbers; the report words it.
+struct TImportNote {
+  TImportNoteKind Kind = TImportNoteKind::Undecodable;
+  std::size_t Count = 0;
+  int Line = 0;
+};
+
 // What became of one file.
 struct TFileReport {
   std::string Path;                   // as given, or relative to the folder imported
-  std::string Error;                  // why the file could not be read; empty when it was
+  TImportFailure Failure = TImportFailure::None;  // why the file could not be read
+  std::string Detail;                 // the reader's or the system's words on Failure, if any
   int ErrorLine = 0;                  // the line the reason was found at
   std::string Encoding;
   TCharsetSource Source = TCharsetSource::Ascii;
@@ -40,7 +65,10 @@ struct TFileReport {
   int Problems = 0;                   // the records that are problems; the others are games
   int CorrectLines = 0;
   std::vector<std::string> NoCorrectLine;  // names of problems without a correct line
-  std::vector<std::string> Notes;          // what was repaired or skipped, with line numbers
+  std::vector<TImportNote> Notes;          // what was repaired or skipped
+
+  //Whether the file could not be imported.
+  bool Failed() const { return Failure != TImportFailure::None; }
 };
 
 // What an import did.
@@ -73,5 +101,9 @@ bool ImportSgfPaths(const std::vector<std::filesystem::path>& paths, TTOQFile& l
 //converted and cut to 255 bytes; a name that is not UTF-8 is kept as its bytes.
 std::string LibraryName(std::string_view name);
 
-//The report as plain UTF-8 text, one block per file, for the tool and the window's dialog.
-std::string ReportText(const TImportReport& report);
+// The languages the report is written in: English for the tool, Chinese for the window.
+enum class TReportLanguage { English, Chinese };
+
+//The report as plain UTF-8 text in language, one block per file, for the tool and the window's
+//dialog.
+std::string ReportText(const TImportReport& report, TReportLanguage language = TReportLanguage::English);

@@ -51,7 +51,7 @@ TEST(AnswerMarks, EachConventionBecomesKey) {
     SCOPED_TRACE(c.Name);
     std::vector<TImportedRecord> records;
     const TFileReport r = ImportSgfText(c.Sgf, "p", {}, records);
-    ASSERT_TRUE(r.Error.empty()) << r.Error;
+    ASSERT_FALSE(r.Failed()) << r.Detail;
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(ConventionNames(r.Conventions), c.Convention);
     const std::string& sgf = records[0].Sgf;
