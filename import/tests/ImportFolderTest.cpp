@@ -93,6 +93,55 @@ TEST(ImportFolder, KeepsFoldersAndSkipsOneBrokenFile) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
 }
 
+// Both languages come from one walk over the same report: each row is one fact of the
+// collection, worded in English and in Chinese, and each language's text holds its own words.
+TEST(ImportFolder, ReportReadsTheSameInEnglishAndChinese) {
+  TTemp temp;
+  const fs::path dir = temp.Path / "col";
+  MakeCollection(dir);
+  Write(dir / "lies.sgf", "(;GM[1]CA[GB2312]C[黑先活。这道题考察眼位的做法，注意白棋的反击，不要贪吃子，先做眼再说。]"
+                          "(;B[ba]C[正解])(;B[bb]))");
+  Write(dir / "cut.sgf", "(;GM[1]\nC[cut](;B[ba]C[RIGHT])\n(;B[bb]");
+  Write(dir / "prose.sgf", "no game here");
+  Write(dir / "undecodable.sgf", "\xEF\xBB\xBF(;C[ok\n\xFF\xFF\xFF];B[aa]C[RIGHT])");
+  TTOQFile library;
+  TImportReport report;
+  ASSERT_TRUE(ImportSgfPaths({dir}, library, report));
+  const std::string english = ReportText(report);
+  const std::string chinese = ReportText(report, TReportLanguage::Chinese);
+  SCOPED_TRACE(english + "\n" + chinese);
+  const struct {
+    const char* English;
+    const char* Chinese;
+  } rows[] = {
+      {"基础/2.sgf\n  encoding: GB18030 (guessed, confidence ", "基础/2.sgf\n  编码：GB18030（推测，可信度 "},
+      {"  convention: 正解/失败\n  records: 1 (1 problems, 0 game records), correct lines: 1\n",
+       "  约定：正解/失败\n  棋谱数：1（题目 1 个，对局 0 个），正解数：1\n"},
+      {"games/game.SGF\n  encoding: ASCII\n  convention: none\n  records: 1 (0 problems, 1 game records)",
+       "games/game.SGF\n  编码：ASCII\n  约定：无标记\n  棋谱数：1（题目 0 个，对局 1 个）"},
+      {"  problems with no correct line: 10 2\n", "  无正解的题目：10 2\n"},
+      {"基础/broken.sgf\n  not imported: binary data, not SGF text (line 1)\n",
+       "基础/broken.sgf\n  未导入：二进制数据，不是SGF文本（第 1 行）\n"},
+      {"lies.sgf\n  encoding: UTF-8 (valid UTF-8); CA[GB2312] overruled by the bytes\n",
+       "lies.sgf\n  编码：UTF-8（有效UTF-8）；文件声明的CA[GB2312]与内容不符，已按内容处理\n"},
+      {"  note: the text ends inside the game tree opened at line 1; read as far as it goes\n",
+       "  注：文本在第 1 行开始的棋谱中途结束，已读入现有部分\n"},
+      {"prose.sgf\n  not imported: no SGF game tree: the text holds no \"(\" (line 1)\n",
+       "prose.sgf\n  未导入：没有SGF棋谱：文本中没有“(”（第 1 行）\n"},
+      {"undecodable.sgf\n  encoding: UTF-8 (byte order mark)\n", "undecodable.sgf\n  编码：UTF-8（字节序标记）\n"},
+      {"  note: 3 bytes could not be decoded and show as \xEF\xBF\xBD (the first at line 2)\n",
+       "  注：3 个字节无法解码，显示为\xEF\xBF\xBD（第一个在第 2 行）\n"},
+      {"Total: 9 files, 2 not imported, ", "合计：文件 9 个，未导入 2 个，棋谱 "},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.English);
+    EXPECT_NE(english.find(r.English), std::string::npos);
+    EXPECT_NE(chinese.find(r.Chinese), std::string::npos);
+  }
+  for (const char* word : {"encoding", "convention", "records", "not imported", "note:", "Total"})
+    EXPECT_EQ(chinese.find(word), std::string::npos) << word;
+}
+
 TEST(ImportFolder, CancelLeavesTheLibraryAsItWas) {
   TTemp temp;
   MakeCollection(temp.Path / "col");
