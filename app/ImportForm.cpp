@@ -226,7 +226,7 @@ void TImportForm::ImportFinished() {
   if (job->RecordCount() == 0)
     head = QStringLiteral("没有导入任何棋谱。");
   FSummary->setText(head);
-  FReportText->setPlainText(QString::fromStdString(ReportText(job->Report())));
+  FReportText->setPlainText(QString::fromStdString(ReportText(job->Report(), TReportLanguage::Chinese)));
   FPages->setCurrentIndex(2);
 }
 

@@ -84,7 +84,14 @@ TEST_F(ImportTest, FolderBecomesARootThatAnswersIsKeptAndRemoved) {
   // The report names the bad file with its reason, and the good ones were still imported.
   const QString report = Form->ImportForm->ReportShown();
   EXPECT_TRUE(report.contains(QStringLiteral("已导入 2 个棋谱"))) << report.toStdString();
-  EXPECT_TRUE(report.contains(QStringLiteral("broken.sgf\n  not imported:"))) << report.toStdString();
+  // The report is in the window's language, Chinese, with the file names as they are.
+  EXPECT_TRUE(report.contains(QStringLiteral("broken.sgf\n  未导入：没有SGF棋谱：文本中没有“(”（第 1 行）\n")))
+      << report.toStdString();
+  EXPECT_TRUE(report.contains(QStringLiteral("marked.sgf\n  编码：ASCII\n  约定：RIGHT\n")))
+      << report.toStdString();
+  EXPECT_TRUE(report.contains(QStringLiteral("合计：文件 3 个，未导入 1 个，棋谱 2 个，正解 2 条\n")))
+      << report.toStdString();
+  EXPECT_FALSE(report.contains(QStringLiteral("not imported"))) << report.toStdString();
   EXPECT_TRUE(report.contains(QStringLiteral("题库已保存"))) << report.toStdString();
   Form->ImportForm->CopyReport();
   EXPECT_EQ(QApplication::clipboard()->text(), report);
@@ -124,8 +131,8 @@ TEST_F(ImportTest, UnmarkedFilesFollowTheChoice) {
     std::uint8_t GosType;
     const char* Report;
   } rows[] = {
-      {true, kGosProblem, "first line taken as the answer"},
-      {false, kGosGame, "0 problems, 1 game records"},
+      {true, kGosProblem, "约定：无标记（每题第一条变化为正解）\n"},
+      {false, kGosGame, "约定：无标记\n  棋谱数：1（题目 0 个，对局 1 个），正解数：0\n"},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.FirstLine);
