@@ -91,14 +91,17 @@ TFileReport ImportSgfText(std::string_view raw, std::string_view stem, const TIm
   r.FirstLine = !marked && options.FirstLineAnswers;
   for (std::size_t i = 0; i < trees.size(); ++i) {
     TGoNode* root = trees[i].get();
-    const int correct = ApplyMarks(root, marks, options.FirstLineAnswers);
+    // A point-marking problem (MTP) holds its answer as marks, never as a line: it stays a
+    // problem as it is, so that the program's own saved problems come back whole.
+    const bool pointMarking = FindProp(root, {"MTP"}) != nullptr;
+    const int correct = pointMarking ? 0 : ApplyMarks(root, marks, options.FirstLineAnswers);
     SetPropText(root, "CA", "UTF-8", true);
     TImportedRecord rec;
     rec.Name = trees.size() == 1 ? std::string(stem) : std::string(stem) + " " + std::to_string(i + 1);
     rec.Sgf = TreeToSgf(root);
-    rec.Problem = marked || options.FirstLineAnswers;
+    rec.Problem = pointMarking || marked || options.FirstLineAnswers;
     r.CorrectLines += correct;
-    if (rec.Problem && correct == 0)
+    if (rec.Problem && !pointMarking && correct == 0)
       r.NoCorrectLine.push_back(rec.Name);
     r.Problems += rec.Problem ? 1 : 0;
     records.push_back(std::move(rec));

@@ -51,7 +51,8 @@ TEST_F(WindowTest, TheGuideCoversThePractice) {
   Form->Help_Usage->trigger();
   ASSERT_TRUE(Form->UsageForm->isVisible());
   const QString guide = Form->UsageForm->Text->toPlainText();
-  for (const char* topic : {"打开习题", "答题", "提示", "测试", "研究", "按键", "回车", "显示坐标"}) {
+  for (const char* topic : {"打开习题", "答题", "提示", "测试", "研究", "按键", "回车", "显示坐标", "随机旋转棋盘",
+                            "导入SGF题目", "学习统计", "错题复习", "导出练习纸", "另存为SGF", "标为正解"}) {
     SCOPED_TRACE(topic);
     EXPECT_TRUE(guide.contains(QString::fromUtf8(topic)));
   }

@@ -76,6 +76,22 @@ TEST(AnswerMarks, FirstLineAnswersOnlyForUnmarkedFiles) {
   EXPECT_EQ(records.at(0).Sgf, "(;AB[aa]CA[UTF-8](;B[ba])(;B[bb]KEY[]))");
 }
 
+// Guards against the program's own point-marking problems coming back from an import as game
+// records, or with a KEY put on their marks.
+TEST(AnswerMarks, PointMarkingProblemsStayProblemsAsTheyAre) {
+  for (const bool firstLine : {false, true}) {
+    SCOPED_TRACE(firstLine);
+    TImportOptions options;
+    options.FirstLineAnswers = firstLine;
+    std::vector<TImportedRecord> records;
+    const TFileReport r = ImportSgfText("(;SZ[19]MTP[]AB[cc]AW[dd];TR[dc][cd][ed][de])", "marks", options, records);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_TRUE(records[0].Problem);
+    EXPECT_EQ(records[0].Sgf, "(;SZ[19]MTP[]AB[cc]AW[dd]CA[UTF-8];TR[dc][cd][ed][de])");
+    EXPECT_TRUE(r.NoCorrectLine.empty());
+  }
+}
+
 // A problem of a marked file without any correct line is listed by name.
 TEST(AnswerMarks, ListsProblemsWithoutACorrectLine) {
   std::vector<TImportedRecord> records;
