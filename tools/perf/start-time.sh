@@ -24,8 +24,9 @@ if [ ! -f "$library" ]; then
 fi
 
 work=$(mktemp -d)
-# Xvfb picks a free display and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+# Xvfb picks a free display and writes its number once it accepts clients. Without -noreset it
+# resets when the last client leaves, and a start right then cannot connect.
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 cleanup() {
   kill "$xvfb" 2>/dev/null || true
@@ -39,6 +40,11 @@ for _ in $(seq 200); do
 done
 [ -s "$work/display" ] || { echo "start-time: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(head -n1 "$work/display")
+for _ in $(seq 100); do
+  xdotool getdisplaygeometry >/dev/null 2>&1 && break
+  sleep 0.05
+done
+xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "start-time: no X server on $DISPLAY" >&2; exit 1; }
 
 # Seconds from the start of the program to its first window being viewable.
 start_once() {
