@@ -50,7 +50,8 @@ BENCHMARK(BM_Redraw)
     ->ArgNames({"picture", "numbers"})
     ->Unit(benchmark::kMillisecond);
 
-// Two sizes in turn, so every layout rescales the stone pictures.
+// Two sizes in turn, so every layout rescales the stone pictures. Wall time, because Qt may
+// fill large images in its thread pool, which the CPU time of this thread does not see.
 void BM_Layout(benchmark::State& state) {
   TBenchBoard b(true);
   int i = 0;
@@ -60,7 +61,20 @@ void BM_Layout(benchmark::State& state) {
     benchmark::DoNotOptimize(b.Board.BlackCell.constBits());
   }
 }
-BENCHMARK(BM_Layout)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Layout)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// A cell size other than the last two at every layout, as while a window edge is dragged:
+// nothing kept helps.
+void BM_LayoutNewSize(benchmark::State& state) {
+  TBenchBoard b(true);
+  int i = 0;
+  for (auto _ : state) {
+    const int side = 500 + (++i % 40) * 20;  // a new cell size every time
+    b.Board.Layout(QPoint(0, 0), side, side);
+    benchmark::DoNotOptimize(b.Board.BlackCell.constBits());
+  }
+}
+BENCHMARK(BM_LayoutNewSize)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -38,18 +38,26 @@ void TGoBoard::Layout(QPoint origin, int width, int height) {
       --c;
   if (c != CellSize) {
     CellSize = c;
-    ScaleStones();
+    ResizeStones();
   }
-  const QSize size = CellSize >= 1 ? QSize(BitmapWidth(), BitmapHeight()) : QSize();
-  if (size != Bitmap.size()) {
-    Bitmap = size.isEmpty() ? QImage() : QImage(size, QImage::Format_RGB32);
-    PrepareBackground();
-  }
+  ResizeBitmap(CellSize >= 1 ? QSize(BitmapWidth(), BitmapHeight()) : QSize());
   Bitmap.setDevicePixelRatio(dpr);
   FFonts.SetCellHeight(static_cast<int>(CellSize * 0.55));
   const int band = CoordinateBandFor(CellSize) * (ShowCoordinates && CellSize > 0 ? 1 : 0);
   BoardLeft = CentreIn(o.x(), w, BitmapWidth() + 2 * band) + band;
   BoardTop = CentreIn(o.y(), h, BitmapHeight() + 2 * band) + band;
+}
+
+void TGoBoard::ResizeBitmap(QSize size) {
+  if (size == Bitmap.size())
+    return;
+  // The spare pair then holds the size being left.
+  std::swap(Bitmap, FSpareBitmap);
+  std::swap(FBackground, FSpareBackground);
+  if (size == Bitmap.size() && FBackground.size() == size)
+    return;
+  Bitmap = size.isEmpty() ? QImage() : QImage(size, QImage::Format_RGB32);
+  PrepareBackground();
 }
 
 void TGoBoard::ImageToBoard(double x, double y, std::uint16_t& bx, std::uint16_t& by) const {

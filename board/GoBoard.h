@@ -137,8 +137,15 @@ private:
   //Board pixels of a mouse position in image pixels, wrapped to 16 bits.
   void ImageToBoard(double x, double y, std::uint16_t& bx, std::uint16_t& by) const;
 
-  //Fill FBackground with the background brush at the bitmap's size.
+  //Fill FBackground with the background brush at the bitmap's size, tiling the texture row by
+  //row in this thread.
   void PrepareBackground();
+  //Give Bitmap and FBackground the size, taking the spare pair when it already has it.
+  void ResizeBitmap(QSize size);
+  //Give the stone images CellSize, taking the spare set when it was made for that size.
+  void ResizeStones();
+  //Exchange the stone images in use with the spare set.
+  void SwapStones();
 
   // A run of stone pixels (mask 0) in one row of the cell.
   struct TStoneRun {
@@ -152,5 +159,16 @@ private:
   // then adding the image with XOR leaves the board where the mask is 1 and the image where it
   // is 0, so drawing a stone copies these runs of the image.
   std::vector<TStoneRun> FStoneRuns[2];
+  int FStonesCellSize = 0;  // the cell size the stone images were made for
+
+  // The images of the size left last, kept because a window going back and forth between two
+  // sizes (maximised and not, a splitter moved and undone) is the common case. Both sets are
+  // dropped when the board's look changes.
+  QImage FSpareBitmap, FSpareBackground;
+  struct TStoneSet {
+    int CellSize = -1;
+    QImage Cell[2], Mask[2], Image[2];
+    std::vector<TStoneRun> Runs[2];
+  } FSpareStones;
   QPainter* FPainter = nullptr;  // open during a redraw, owned by it
 };

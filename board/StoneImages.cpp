@@ -5,6 +5,10 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
 void TGoBoard::InitBoardBitmap() {
   LoadResPng(BoardBack, u"BoardBack", u"PNGFILE");
   UpdateBoardBrush();
@@ -25,6 +29,7 @@ void TGoBoard::UpdateBoardBrush() {
   } else {
     FBoardBrush = QBrush(BackColor);
   }
+  FSpareBitmap = FSpareBackground = QImage();  // filled with the old brush
   PrepareBackground();
 }
 
@@ -33,9 +38,22 @@ void TGoBoard::PrepareBackground() {
     FBackground = QImage();
     return;
   }
-  FBackground = QImage(Bitmap.size(), QImage::Format_RGB32);
-  QPainter p(&FBackground);
-  p.fillRect(FBackground.rect(), FBoardBrush);
+  if (FBackground.size() != Bitmap.size() || FBackground.format() != QImage::Format_RGB32)
+    FBackground = QImage(Bitmap.size(), QImage::Format_RGB32);
+  // A painter's fill of a large image goes to Qt's thread pool; tiling the rows by hand is a
+  // plain copy and as fast on one core. The brush is anchored at the image's origin.
+  const QImage texture = FBoardBrush.textureImage().convertToFormat(QImage::Format_RGB32);
+  if (texture.isNull()) {
+    FBackground.fill(FBoardBrush.color());
+    return;
+  }
+  const int w = FBackground.width(), tw = texture.width(), th = texture.height();
+  for (int y = 0; y < FBackground.height(); ++y) {
+    const auto* src = reinterpret_cast<const QRgb*>(texture.constScanLine(y % th));
+    auto* dst = reinterpret_cast<QRgb*>(FBackground.scanLine(y));
+    for (int x = 0; x < w; x += tw)
+      std::memcpy(dst + x, src, static_cast<size_t>(std::min(tw, w - x)) * sizeof(QRgb));
+  }
 }
 
 void TGoBoard::SetImageBoard(bool value) {
@@ -43,11 +61,33 @@ void TGoBoard::SetImageBoard(bool value) {
     return;
   ImageBoard = value;
   UpdateBoardBrush();
+  FSpareStones = TStoneSet();  // made with the old look
   ScaleStones();
   Redraw();
 }
 
+void TGoBoard::SwapStones() {
+  std::swap(BlackCell, FSpareStones.Cell[0]);
+  std::swap(WhiteCell, FSpareStones.Cell[1]);
+  std::swap(BlackMask, FSpareStones.Mask[0]);
+  std::swap(WhiteMask, FSpareStones.Mask[1]);
+  std::swap(BlackImage, FSpareStones.Image[0]);
+  std::swap(WhiteImage, FSpareStones.Image[1]);
+  std::swap(FStoneRuns[0], FSpareStones.Runs[0]);
+  std::swap(FStoneRuns[1], FSpareStones.Runs[1]);
+  std::swap(FStonesCellSize, FSpareStones.CellSize);
+}
+
+void TGoBoard::ResizeStones() {
+  if (FStonesCellSize == CellSize)
+    return;
+  SwapStones();
+  if (FStonesCellSize != CellSize)
+    ScaleStones();
+}
+
 void TGoBoard::ScaleStones() {
+  FStonesCellSize = CellSize;
   FlattenStone(BlackFlat, BlackStone);
   FlattenStone(WhiteFlat, WhiteStone);
   StretchStone(BlackCell, BlackFlat);
@@ -75,8 +115,10 @@ void TGoBoard::MaskStone(const QImage& cell, QImage& mask, QImage& image, int co
     mask = image = QImage();
     return;
   }
-  mask = QImage(c, c, QImage::Format_Mono);
-  mask.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+  if (mask.size() != QSize(c, c) || mask.format() != QImage::Format_Mono) {
+    mask = QImage(c, c, QImage::Format_Mono);
+    mask.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+  }
   image = cell.copy();
   // Only an exact match with the key colour is outside the stone: rim pixels blended with it
   // stay part of the stone and keep that colour.
@@ -84,10 +126,13 @@ void TGoBoard::MaskStone(const QImage& cell, QImage& mask, QImage& image, int co
   for (int y = 0; y < c; ++y) {
     const auto* src = reinterpret_cast<const QRgb*>(cell.constScanLine(y));
     auto* img = reinterpret_cast<QRgb*>(image.scanLine(y));
+    // The mask row is built in bytes, most significant bit first as Format_Mono keeps it.
+    uchar* bits = mask.scanLine(y);
+    std::memset(bits, 0, static_cast<size_t>(mask.bytesPerLine()));
     for (int x = 0; x < c; ++x) {
       const bool outside = (src[x] | 0xFF000000u) == key;
-      mask.setPixel(x, y, outside ? 1 : 0);
       if (outside) {
+        bits[x >> 3] |= static_cast<uchar>(0x80u >> (x & 7));
         img[x] = qRgb(0, 0, 0);
       } else if (!runs.empty() && runs.back().Row == y && runs.back().First + runs.back().Count == x) {
         ++runs.back().Count;

@@ -111,6 +111,27 @@ TEST(Stones, RescaledOnlyWhenTheCellSizeChanges) {
   EXPECT_EQ(f.Board->BlackCell.width(), 25);
 }
 
+// Guards the images kept for a size that comes back: they must be the ones of that size and of
+// the board's present look, not of the look they were made with.
+TEST(Stones, ASizeThatComesBackDrawsAsAFreshBoard) {
+  const char* sgf = "(;SZ[19]AB[dd][pq]AW[dp];B[qd];W[oc])";
+  for (const bool switchLook : {false, true}) {
+    SCOPED_TRACE(switchLook);
+    TBoardFixture f(sgf, 400, 400, true, 2);
+    const qint64 first = f.Board->BlackCell.cacheKey();
+    f.Board->Layout(QPoint(0, 0), 500, 500);
+    f.Board->Redraw();
+    if (switchLook)
+      f.Board->SetImageBoard(false);
+    f.Relayout();  // back to 400
+    TBoardFixture fresh(sgf, 400, 400, !switchLook, 2);
+    EXPECT_EQ(f.Board->Bitmap, fresh.Board->Bitmap);
+    EXPECT_EQ(f.Board->BlackImage, fresh.Board->BlackImage);
+    EXPECT_EQ(f.Board->WhiteMask, fresh.Board->WhiteMask);
+    EXPECT_EQ(f.Board->BlackCell.cacheKey() == first, !switchLook) << "kept only while the look stays";
+  }
+}
+
 TEST(Stones, MoveNumbersAreCentredOnTheStone) {
   TBoardFixture on("(;SZ[9];B[ee];W[ec])", 400, 400, true, 2);
   TBoardFixture off("(;SZ[9];B[ee];W[ec])", 400, 400, true, 2);
